@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pokopon {
+
+struct GameState;
+class WindowOps;
+
+// Resets the state for a new game, paints fresh sprites and starts the animation clock.
+void StartGame(GameState& s, WindowOps& w);
+
+// One expiry of the animation clock, handed to the current phase.
+void Timer1Timer(GameState& s, WindowOps& w);
+
+} // namespace pokopon

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace pokopon {
+
+struct GameState;
+struct TPokopon;
+class WindowOps;
+
+// Minimum distance in pixels between the points of two moles.
+inline constexpr double MinDistance = 100.0;
+
+// How many random points a mole tries before it settles for the roomiest one it found.
+inline constexpr int MaxPlacementTries = 1000;
+
+void PlayTick(GameState& s, WindowOps& w);
+
+// Advances the appearance queue until an idle mole is at its head (at least one move).
+void RotateToIdle(GameState& s);
+
+// Moves the record's entry to the end of the appearance queue.
+void SendToBack(GameState& s, const TPokopon* record);
+
+// Whether slot i's point is less than MinDistance from the point of any other slot in use.
+bool TooClose(GameState& s, int i);
+
+// Chooses slot i's point at random among those far enough from the other moles.
+void PlacePokopon(GameState& s, WindowOps& w, int i);
+
+} // namespace pokopon
