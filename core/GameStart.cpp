@@ -47,6 +47,18 @@ void StartGame(GameState& s, WindowOps& w) {
     w.SetTimer1Interval(30);
 }
 
+void InterruptGame(GameState& s, WindowOps& w) {
+    if (s.Phase == PhaseIdle) {
+        return;
+    }
+    w.SetTimer1Interval(0);
+    w.SetTimer2Interval(0);
+    s.Phase = PhaseIdle;
+    w.SetTimePanelCaption("中断しちゃった。");
+    s.ReloadTime = true;
+    w.SetMenusEnabled(true);
+}
+
 void Timer1Timer(GameState& s, WindowOps& w) {
     switch (s.Phase) {
     case PhaseGreeting:

@@ -8,6 +8,9 @@ class WindowOps;
 // Resets the state for a new game, paints fresh sprites and starts the animation clock.
 void StartGame(GameState& s, WindowOps& w);
 
+// Breaks a running game off where it stands: the moles freeze and no results are shown.
+void InterruptGame(GameState& s, WindowOps& w);
+
 // One expiry of the animation clock, handed to the current phase.
 void Timer1Timer(GameState& s, WindowOps& w);
 

@@ -173,6 +173,27 @@ TEST(Sweep, WipesDownFromTheRowAndBringsUpTheBannerAtTick70) {
     }
 }
 
+TEST(InterruptGame, StopsTheClocksFreezesTheMolesAndShowsNoResults) {
+    GameFixture g(4);
+    g.StartAndRunShow();
+    for (int tick = 0; tick < 30; ++tick) {
+        g.Tick();
+    }
+    g.s.Points = 3;
+    g.w.Calls.clear();
+    InterruptGame(g.s, g.w);
+    EXPECT_THAT(g.w.Calls,
+                ElementsAre("Timer1(0)", "Timer2(0)", "TimeCaption(中断しちゃった。)", "MenusEnabled(1)"));
+    EXPECT_EQ(g.s.Phase, PhaseIdle);
+    EXPECT_TRUE(g.s.ReloadTime);
+    EXPECT_EQ(g.s.Points, 3);
+    EXPECT_EQ(g.s.Slot(0).Frame, 30);
+
+    g.w.Calls.clear();
+    InterruptGame(g.s, g.w); // after the end there is nothing to break off
+    EXPECT_TRUE(g.w.Calls.empty());
+}
+
 TEST(Timer1Timer, DoesNothingWhileIdle) {
     GameFixture g;
     g.Tick();
