@@ -1,0 +1,138 @@
+#include "Playfield.h"
+
+#include "LetterFont.h"
+#include "SpritePainter.h"
+
+#include "core/GameState.h"
+
+#include <QString>
+
+namespace pokopon {
+
+namespace {
+constexpr int LetterBoxWidth = 18;
+constexpr int LetterBoxHeight = 16;
+constexpr int EraseHeight = 41;
+constexpr int RiseHalfWidth = 15;
+constexpr int SinkHeight = 29;
+} // namespace
+
+Playfield::Playfield(GameState& state) : s_(state), tempImage_(CellWidth, CellHeight) {
+    Canvas& c = grImage_.Canvas();
+    c.SetFont(LetterFont());
+    c.SetFontColor(LetterColor);
+}
+
+void Playfield::Resize(int width, int height) {
+    grImage_.SetSize(width, height);
+    dispImage_.SetSize(width, height);
+    changed_ &= QRect(0, 0, width, height);
+}
+
+TPokopon& Playfield::Record(int slot) const {
+    return s_.Slot(slot);
+}
+
+void Playfield::MarkChanged(const QRect& area) {
+    changed_ += area & grImage_.Image().rect();
+}
+
+void Playfield::CopyOnField(const TRect& dest, const Canvas& source, const TRect& sourceRect) {
+    grImage_.Canvas().CopyRect(dest, source, sourceRect);
+    MarkChanged(dest.ToQRect());
+}
+
+void Playfield::ClearFromCorner(const TRect& dest) {
+    CopyOnField(dest, grImage_.Canvas(), {0, 0, dest.Width(), dest.Height()});
+}
+
+void Playfield::ClearLetterBox(const TPokopon& p) {
+    ClearFromCorner({p.X - LetterBoxWidth / 2, p.Y, p.X + LetterBoxWidth / 2, p.Y + LetterBoxHeight});
+}
+
+void Playfield::FillBackground() {
+    Canvas& c = grImage_.Canvas();
+    c.SetBrushColor(s_.BackColor);
+    c.FillRect(grImage_.ClientRect());
+    MarkChanged(grImage_.Image().rect());
+}
+
+QRegion Playfield::DrawHole(int slot) {
+    const TPokopon& p = Record(slot);
+    anaImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
+    const int left = p.X - s_.CellCenterX;
+    const int top = p.Y - s_.CellCenterY;
+    CopyOnField({left, top, left + CellWidth, top + CellHeight}, tempImage_.Canvas(),
+                tempImage_.ClientRect());
+    return Present();
+}
+
+QRegion Playfield::DrawRise(int slot, int step) {
+    const TPokopon& p = Record(slot);
+    const int h = GameState::RiseHeights.at(static_cast<std::size_t>(step));
+    pokImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
+    const int cx = s_.CellCenterX;
+    const int cy = s_.CellCenterY;
+    // The top h rows of the mole, standing on the hole's rim: the lowest row written is Y+3.
+    CopyOnField({p.X - RiseHalfWidth, p.Y + 4 - h, p.X + RiseHalfWidth, p.Y + 4}, tempImage_.Canvas(),
+                {cx - RiseHalfWidth, cy - 24, cx + RiseHalfWidth, cy - 24 + h});
+    return Present();
+}
+
+QRegion Playfield::DrawLetter(int slot) {
+    const TPokopon& p = Record(slot);
+    ClearLetterBox(p);
+    const QString text = QString::fromStdString(p.Text);
+    const int x = p.X - LetterBoxWidth / 2 + 2;
+    Canvas& c = grImage_.Canvas();
+    c.TextOut(x, p.Y, text);
+    MarkChanged(QRect(QPoint(x, p.Y), c.TextExtent(text)));
+    return Present();
+}
+
+QRegion Playfield::ClearLetter(int slot) {
+    ClearLetterBox(Record(slot));
+    return Present();
+}
+
+QRegion Playfield::EraseCell(int slot) {
+    const TPokopon& p = Record(slot);
+    const int left = p.X - s_.CellCenterX;
+    const int top = p.Y - s_.CellCenterY;
+    ClearFromCorner({left, top, left + CellWidth, top + EraseHeight});
+    return Present();
+}
+
+void Playfield::SinkAt(int x, int y) {
+    const TRect area{x - RiseHalfWidth, y - 25, x + RiseHalfWidth, y - 25 + SinkHeight};
+    CopyOnField(area, grImage_.Canvas(), {area.Left, area.Top - 1, area.Right, area.Bottom - 1});
+}
+
+QRegion Playfield::SinkOnePixel(int slot) {
+    const TPokopon& p = Record(slot);
+    SinkAt(p.X, p.Y);
+    return Present();
+}
+
+QRegion Playfield::SweepLine(int row) {
+    const int w = FieldWidth();
+    CopyOnField({0, row - 10, w, row - 9}, grImage_.Canvas(), {0, row - 11, w, row - 10});
+    return Present();
+}
+
+QRegion Playfield::Present() {
+    Canvas& disp = dispImage_.Canvas();
+    for (const QRect& r : changed_) {
+        const TRect area = TRect::FromQRect(r);
+        disp.CopyRect(area, grImage_.Canvas(), area);
+    }
+    QRegion presented;
+    presented.swap(changed_);
+    return presented;
+}
+
+void Playfield::RebuildSprites(int count) {
+    pokopon::RebuildSprites(s_, anaImageList_, pokImageList_, count);
+}
+
+} // namespace pokopon

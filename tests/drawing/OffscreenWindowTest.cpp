@@ -1,0 +1,64 @@
+#include "drawing/OffscreenWindow.h"
+
+#include "core/GameStart.h"
+#include "core/GameState.h"
+#include "core/KeyTable.h"
+#include "tests/support/SimulatedClock.h"
+
+#include <gtest/gtest.h>
+
+namespace pokopon {
+namespace {
+
+TEST(OffscreenWindow, EachStartRepaintsOnePairOfSpritesPerMole) {
+    GameState s;
+    OffscreenWindow w(s, 1000, 700);
+    s.PokCount = 12;
+    StartGame(s, w);
+    EXPECT_EQ(w.Field().AnaImageList().Count(), 12);
+    EXPECT_EQ(w.Field().PokImageList().Count(), 12);
+    s.PokCount = 4;
+    StartGame(s, w);
+    EXPECT_EQ(w.Field().AnaImageList().Count(), 4);
+    EXPECT_EQ(w.Field().PokImageList().Count(), 4);
+}
+
+// The key that whacks a mole showing `text`, or 0 for none.
+unsigned KeyFor(const std::string& text) {
+    for (unsigned key = 0x30; key <= 0x5A; ++key) {
+        if (!text.empty() && FullWidthForKey(key) == text) {
+            return key;
+        }
+    }
+    return 0;
+}
+
+// A whole game through the real drawing, whacking a mole now and then: every tick and every key
+// ends with the screen showing what was drawn.
+TEST(OffscreenWindow, AWholeGameLeavesTheScreenUpToDateAfterEveryEvent) {
+    GameState s;
+    s.Rng.Seed(11);
+    s.LimitTime = 10;
+    OffscreenWindow window(s, 900, 650);
+    testing::SimulatedClock clock(s, window);
+    int events = 0;
+    clock.AfterEvent = [&](testing::SimulatedClock& c) {
+        ++events;
+        ASSERT_EQ(window.Field().DispImage().Image(), window.Field().GrImage().Image())
+            << "at " << c.Now() << " ms";
+        if (s.Phase == PhasePlay && events % 40 == 0) {
+            for (int i = 0; i < s.PokCount; ++i) {
+                if (const unsigned key = KeyFor(s.Slot(i).Text); key != 0) {
+                    c.PressAt(c.Now(), key);
+                    break;
+                }
+            }
+        }
+    };
+    ASSERT_TRUE(clock.PlayGame());
+    EXPECT_GT(clock.KeysDelivered, 0);
+    EXPECT_GT(s.Points, 0);
+}
+
+} // namespace
+} // namespace pokopon

@@ -1,0 +1,240 @@
+#include "tests/drawing/FieldFixture.h"
+
+#include "drawing/LetterFont.h"
+
+#include "core/KeyTable.h"
+
+#include <QFontMetrics>
+
+#include <functional>
+
+namespace pokopon {
+namespace {
+
+using testing::FieldFixture;
+
+// Every pixel of `after` outside `touched` is as in `before`.
+void ExpectUnchangedOutside(const QImage& before, const Bitmap& after, const TRect& touched) {
+    int changed = 0;
+    for (int y = 0; y < after.Height(); ++y) {
+        for (int x = 0; x < after.Width(); ++x) {
+            const bool inside =
+                x >= touched.Left && x < touched.Right && y >= touched.Top && y < touched.Bottom;
+            if (!inside && before.pixel(x, y) != after.Image().pixel(x, y)) {
+                ++changed;
+            }
+        }
+    }
+    EXPECT_EQ(changed, 0) << "pixels changed outside the touched rectangle";
+}
+
+// The cell that the letter font writes for `text` with its corner at (x, y).
+TRect LetterCell(int x, int y, const char* text) {
+    const QFontMetrics metrics(LetterFont());
+    return {x, y, x + metrics.horizontalAdvance(QString::fromUtf8(text)), y + metrics.height()};
+}
+
+TRect Union(const TRect& a, const TRect& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+// The mole under test stands at (100, 100), slot 0, among neighbours whose strokes cover the
+// surroundings of every rectangle the operations touch, so that a stray write shows.
+class PlayfieldOps : public FieldFixture {
+  protected:
+    static constexpr int X = 100;
+    static constexpr int Y = 100;
+
+    void Crowd() {
+        const int points[][2] = {{60, 100}, {140, 100}, {100, 60}, {100, 140},
+                                 {60, 60},  {140, 140}, {140, 60}, {60, 140}};
+        int slot = 1;
+        for (const auto& p : points) {
+            RaiseFully(slot++, p[0], p[1], "Ｗ");
+        }
+    }
+
+    // Slot `slot`'s sprite from `list`, drawn alone onto a scratch bitmap.
+    QImage Sprite(const ImageList& list, int slot) {
+        Bitmap b(CellWidth, CellHeight);
+        list.Draw(b.Canvas(), 0, 0, slot);
+        return b.Image().copy();
+    }
+
+    void ExpectAreaIs(const TRect& area, const QImage& source, int sourceLeft, int sourceTop) {
+        for (int y = area.Top; y < area.Bottom; ++y) {
+            for (int x = area.Left; x < area.Right; ++x) {
+                ASSERT_EQ(field.GrImage().Image().pixel(x, y),
+                          source.pixel(x - area.Left + sourceLeft, y - area.Top + sourceTop))
+                    << x << "," << y;
+            }
+        }
+    }
+
+    void ExpectBackground(const TRect& area) {
+        for (int y = area.Top; y < area.Bottom; ++y) {
+            for (int x = area.Left; x < area.Right; ++x) {
+                ASSERT_EQ(field.GrImage().Pixel(x, y), s.BackColor) << x << "," << y;
+            }
+        }
+    }
+};
+
+struct OpCase {
+    const char* name;
+    std::function<void(Playfield&)> op;
+    TRect touched;
+};
+
+class PlayfieldTouches : public PlayfieldOps, public ::testing::WithParamInterface<OpCase> {};
+
+TEST_P(PlayfieldTouches, NothingOutsideTheTouchedRectangleChanges) {
+    Crowd();
+    Place(0, X, Y, "Ｆ");
+    field.DrawHole(0);
+    field.DrawRise(0, 6);
+    field.DrawLetter(0);
+    const QImage before = field.GrImage().Image().copy();
+    GetParam().op(field);
+    ExpectUnchangedOutside(before, field.GrImage(), GetParam().touched);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ops, PlayfieldTouches,
+    ::testing::Values(OpCase{"DrawHole", [](Playfield& f) { f.DrawHole(0); }, {78, 76, 121, 112}},
+                      OpCase{"DrawRiseStep0", [](Playfield& f) { f.DrawRise(0, 0); }, {85, 100, 115, 104}},
+                      OpCase{"DrawRiseStep6", [](Playfield& f) { f.DrawRise(0, 6); }, {85, 76, 115, 104}},
+                      OpCase{"DrawLetter", [](Playfield& f) { f.DrawLetter(0); },
+                             Union({91, 100, 109, 116}, LetterCell(93, 100, "Ｆ"))},
+                      OpCase{"ClearLetter", [](Playfield& f) { f.ClearLetter(0); }, {91, 100, 109, 116}},
+                      OpCase{"EraseCell", [](Playfield& f) { f.EraseCell(0); }, {78, 76, 121, 117}},
+                      OpCase{"SinkAt", [](Playfield& f) { f.SinkAt(100, 100); }, {85, 75, 115, 104}},
+                      OpCase{"SinkOnePixel", [](Playfield& f) { f.SinkOnePixel(0); }, {85, 75, 115, 104}},
+                      OpCase{"SweepLine", [](Playfield& f) { f.SweepLine(111); }, {0, 101, 700, 102}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayfieldOps, HoleSpriteGoesWithItsReferencePointOnTheMolesPoint) {
+    Crowd();
+    Place(0, X, Y);
+    field.DrawHole(0);
+    ExpectAreaIs({78, 76, 121, 112}, Sprite(field.AnaImageList(), 0), 0, 0);
+}
+
+struct RiseCase {
+    int step;
+    TRect area;
+    int rows;
+};
+
+class PlayfieldRise : public PlayfieldOps, public ::testing::WithParamInterface<RiseCase> {};
+
+TEST_P(PlayfieldRise, TopRowsOfTheMoleStandOnTheRim) {
+    Crowd();
+    Place(0, X, Y);
+    field.DrawHole(0);
+    field.DrawRise(0, GetParam().step);
+    ASSERT_EQ(GetParam().area.Height(), GetParam().rows);
+    ExpectAreaIs(GetParam().area, Sprite(field.PokImageList(), 0), 7, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PlayfieldRise,
+                         ::testing::Values(RiseCase{0, {85, 100, 115, 104}, 4},
+                                           RiseCase{3, {85, 88, 115, 104}, 16},
+                                           RiseCase{6, {85, 76, 115, 104}, 28}),
+                         [](const auto& info) { return "Step" + std::to_string(info.param.step); });
+
+TEST_F(PlayfieldOps, LetterIsWrittenAtItsPointOverAClearedBox) {
+    Crowd();
+    Place(0, X, Y, "Ｆ");
+    field.DrawHole(0);
+    field.DrawRise(0, 6);
+    field.DrawLetter(0);
+
+    Bitmap expected(Width, Height);
+    expected.Canvas().SetBrushColor(s.BackColor);
+    expected.Canvas().FillRect(expected.ClientRect());
+    expected.Canvas().SetFont(LetterFont());
+    expected.Canvas().SetFontColor(LetterColor);
+    expected.Canvas().TextOut(93, 100, QStringLiteral("Ｆ"));
+    const TRect cell = LetterCell(93, 100, "Ｆ");
+    ExpectAreaIs(cell, expected.Image(), cell.Left, cell.Top);
+    // The rest of the box is cleared to the background.
+    ExpectBackground({91, 100, 93, 116});
+    ExpectBackground({cell.Right, 100, 109, 116});
+}
+
+TEST_F(PlayfieldOps, ClearLetterLeavesTheBoxBackground) {
+    Crowd();
+    RaiseFully(0, X, Y, "Ｆ");
+    field.ClearLetter(0);
+    ExpectBackground({91, 100, 109, 116});
+}
+
+TEST_F(PlayfieldOps, EraseCellClearsHoleMoleAndLetterInOneCopy) {
+    Crowd();
+    RaiseFully(0, X, Y, "Ｆ");
+    const QRegion presented = field.EraseCell(0);
+    ExpectBackground({78, 76, 121, 117});
+    EXPECT_EQ(presented, QRegion(78, 76, 43, 41));
+}
+
+TEST_F(PlayfieldOps, SinkMovesTheMoleAreaDownOnePixel) {
+    Crowd();
+    RaiseFully(0, X, Y, "Ｆ");
+    const QImage before = field.GrImage().Image().copy();
+    field.SinkAt(X, Y);
+    ExpectAreaIs({85, 75, 115, 104}, before, 85, 74);
+}
+
+TEST_F(PlayfieldOps, TwentyNineSinksFillTheAreaWithTheRowAbove) {
+    // A mole just above puts its lowest row, with the ends of its body sides, on row Y-26.
+    Place(1, X, Y - 29);
+    field.DrawRise(1, 6);
+    RaiseFully(0, X, Y, "Ｆ");
+    const QImage before = field.GrImage().Image().copy();
+    ASSERT_NE(before.pixel(87, Y - 26), before.pixel(100, Y - 26)) << "the row above shows the body sides";
+    for (int i = 0; i < 29; ++i) {
+        field.SinkAt(X, Y);
+    }
+    for (int y = 75; y < 104; ++y) {
+        ExpectAreaIs({85, y, 115, y + 1}, before, 85, 74);
+    }
+}
+
+TEST_F(PlayfieldOps, SweepLineCopiesOneFullWidthRowDown) {
+    Crowd();
+    const QImage before = field.GrImage().Image().copy();
+    field.SweepLine(111);
+    ExpectAreaIs({0, 101, Width, 102}, before, 0, 100);
+}
+
+TEST_F(PlayfieldOps, OperationsThatDoNotPresentLeaveTheScreenAlone) {
+    Crowd();
+    RaiseFully(0, X, Y, "Ｆ");
+    const QImage shown = field.DispImage().Image().copy();
+    field.SinkAt(X, Y);
+    EXPECT_EQ(field.DispImage().Image(), shown);
+    field.FillBackground();
+    EXPECT_EQ(field.DispImage().Image(), shown);
+    field.Present();
+    EXPECT_EQ(field.DispImage().Image(), field.GrImage().Image());
+}
+
+TEST_F(PlayfieldOps, SinkOnePixelPresentsTheSunkArea) {
+    Crowd();
+    RaiseFully(0, X, Y, "Ｆ");
+    const QRegion presented = field.SinkOnePixel(0);
+    EXPECT_EQ(presented, QRegion(85, 75, 30, 29));
+    EXPECT_EQ(field.DispImage().Image(), field.GrImage().Image());
+}
+
+TEST_F(PlayfieldOps, LetterFontHasEveryCharacterTheMolesShow) {
+    const QFontMetrics metrics(LetterFont());
+    for (const std::string_view c : KeyTable) {
+        EXPECT_TRUE(metrics.inFontUcs4(QString::fromUtf8(c.data(), c.size()).toUcs4().front())) << c;
+    }
+}
+
+} // namespace
+} // namespace pokopon

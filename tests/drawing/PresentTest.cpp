@@ -1,0 +1,86 @@
+#include "tests/drawing/FieldFixture.h"
+
+#include <random>
+
+namespace pokopon {
+namespace {
+
+using testing::FieldFixture;
+
+// Random runs of every operation, with moles anywhere on the field and partly off its edges, and
+// a resize now and then: after each present the screen must be what a copy of the whole hidden
+// image would give, and between presents it must not move.
+class PartialPresent : public FieldFixture, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(PartialPresent, ScreenEqualsAFullCopyAfterEveryPresent) {
+    std::mt19937 pick(GetParam());
+    const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick); };
+    const char* letters[] = {"Ｆ", "Ｗ", "Ｑ", "７"};
+
+    for (int step = 0; step < 400; ++step) {
+        const int slot = below(SlotCount);
+        Place(slot, below(field.FieldWidth() + 40) - 20, below(field.FieldHeight() + 40) - 20,
+              letters[below(4)]);
+        const QImage shown = field.DispImage().Image().copy();
+        bool presents = true;
+        switch (below(11)) {
+        case 0:
+            field.DrawHole(slot);
+            break;
+        case 1:
+            field.DrawRise(slot, below(7));
+            break;
+        case 2:
+            field.DrawLetter(slot);
+            break;
+        case 3:
+            field.ClearLetter(slot);
+            break;
+        case 4:
+            field.EraseCell(slot);
+            break;
+        case 5:
+            field.SinkOnePixel(slot);
+            break;
+        case 6:
+            field.SweepLine(below(field.FieldHeight() + 20));
+            break;
+        case 7:
+            field.Present();
+            break;
+        case 8:
+            field.SinkAt(s.Slot(slot).X, s.Slot(slot).Y);
+            presents = false;
+            break;
+        case 9:
+            field.FillBackground();
+            presents = false;
+            break;
+        default:
+            field.Resize(300 + below(500), 200 + below(400));
+            presents = false;
+            break;
+        }
+        if (presents) {
+            ASSERT_EQ(field.DispImage().Image(), field.GrImage().Image()) << "step " << step;
+        } else if (field.DispImage().Image().size() == shown.size()) {
+            ASSERT_EQ(field.DispImage().Image(), shown) << "step " << step;
+        }
+    }
+    field.Present();
+    EXPECT_EQ(field.DispImage().Image(), field.GrImage().Image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PartialPresent, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+TEST_F(FieldFixture, PresentCopiesOnlyWhatChanged) {
+    Place(0, 300, 200);
+    field.DrawHole(0);
+    field.SinkAt(500, 300);
+    const QRegion presented = field.Present();
+    EXPECT_EQ(presented, QRegion(485, 275, 30, 29));
+    EXPECT_TRUE(field.Present().isEmpty());
+}
+
+} // namespace
+} // namespace pokopon
