@@ -1,0 +1,116 @@
+// pokopon-frames: plays a seeded game without a screen, with the real drawing, and writes the
+// visible playfield as PNG at the chosen Timer1 ticks, to look at what the game draws.
+#include "HeadlessPlayer.h"
+
+#include "drawing/OffscreenWindow.h"
+
+#include "core/GameState.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+const char* PhaseName(int phase) {
+    switch (phase) {
+    case pokopon::PhaseGreeting:
+        return "greeting";
+    case pokopon::PhaseOpening:
+        return "opening";
+    case pokopon::PhaseSweep:
+        return "sweep";
+    case pokopon::PhasePlay:
+        return "play";
+    default:
+        return "idle";
+    }
+}
+
+[[noreturn]] void Fail(const QString& message) {
+    std::fprintf(stderr, "pokopon-frames: %s\n", qPrintable(message));
+    std::exit(2);
+}
+
+int IntOption(const QCommandLineParser& parser, const QString& name, int low, int high) {
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < low || value > high) {
+        Fail(QStringLiteral("--%1 wants a whole number from %2 to %3").arg(name).arg(low).arg(high));
+    }
+    return value;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Plays a seeded game without a screen and writes the visible playfield as PNG at chosen ticks.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"width", "Playfield width in pixels.", "pixels", "1280"},
+        {"height", "Playfield height in pixels.", "pixels", "720"},
+        {"seed", "Seed of the random generator.", "number", "1"},
+        {"moles", "Moles in the game (4 to 12).", "count", "8"},
+        {"kind", "Character set (0 to 6).", "index", "4"},
+        {"time", "Length of play in seconds (10 to 60).", "seconds", "30"},
+        {"whack-every", "Whack a mole every this many play ticks; 0 never.", "ticks", "25"},
+        {"ticks", "Comma-separated Timer1 ticks to write, counted from the start.", "list", "1"},
+        {"out", "Folder for the PNG files.", "folder", "."},
+    });
+    parser.process(app);
+
+    std::set<std::int64_t> wanted;
+    for (const QString& item : parser.value("ticks").split(',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qlonglong tick = item.trimmed().toLongLong(&ok);
+        if (!ok || tick < 1) {
+            Fail(QStringLiteral("--ticks wants positive whole numbers, not '%1'").arg(item));
+        }
+        wanted.insert(tick);
+    }
+    const QDir out(parser.value("out"));
+    if (!out.exists() && !QDir().mkpath(out.path())) {
+        Fail(QStringLiteral("cannot make the folder %1").arg(out.path()));
+    }
+
+    pokopon::GameState s;
+    s.Rng.Seed(static_cast<std::uint32_t>(IntOption(parser, "seed", 0, 0x7FFFFFFF)));
+    s.PokCount = IntOption(parser, "moles", 4, 12);
+    s.LimitTime = IntOption(parser, "time", 10, 60);
+    pokopon::OffscreenWindow window(s, IntOption(parser, "width", 650, 16384),
+                                    IntOption(parser, "height", 650, 16384));
+    window.Controls.CharacterSetIndex = IntOption(parser, "kind", 0, 6);
+    pokopon::HeadlessPlayer player(s, window, IntOption(parser, "whack-every", 0, 100000));
+
+    player.Start();
+    while (!wanted.empty() && player.Tick()) {
+        if (player.Ticks() != *wanted.begin()) {
+            continue;
+        }
+        wanted.erase(wanted.begin());
+        const QString file =
+            out.filePath(QStringLiteral("frame-%1.png").arg(player.Ticks(), 5, 10, QChar('0')));
+        if (!window.Field().DispImage().Image().save(file)) {
+            Fail(QStringLiteral("cannot write %1").arg(file));
+        }
+        std::printf("tick %lld %s points %d misses %d -> %s\n", static_cast<long long>(player.Ticks()),
+                    PhaseName(s.Phase), s.Points, s.MissTouches, qPrintable(file));
+    }
+    if (!wanted.empty()) {
+        std::fprintf(stderr, "pokopon-frames: the game ended at tick %lld, before tick %lld\n",
+                     static_cast<long long>(player.Ticks()), static_cast<long long>(*wanted.begin()));
+        return 1;
+    }
+    return 0;
+}
