@@ -1,0 +1,283 @@
+#include "core/KeyTable.h"
+#include "ui/Unit3.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace pokopon;
+
+namespace {
+
+// Answers the next modal box from inside its own loop, as a player would, and remembers its text.
+struct BoxAnswer {
+    QString caption;
+    QString text;
+    bool seen = false;
+};
+
+void AnswerNextBox(BoxAnswer& answer, QMessageBox::StandardButton button, int afterMs = 50) {
+    QTimer::singleShot(afterMs, [&answer, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        answer.seen = true;
+        answer.caption = box->windowTitle();
+        answer.text = box->text();
+        box->button(button)->click();
+    });
+}
+
+// Processes events until `done` holds or `ms` have passed.
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return done();
+}
+
+// The real window at a known client size: 1000 by 700 under the menu bar.
+struct ShownForm {
+    TForm1 form;
+    Ui::TForm1& ui = form.Controls();
+    GameState& s = form.State();
+
+    ShownForm() {
+        const int menuHeight = form.menuBar()->sizeHint().height();
+        form.SetWorkArea(QRect(0, 0, 1000, 700 + menuHeight));
+        form.show();
+        QCoreApplication::processEvents();
+    }
+    bool MenusEnabled() const {
+        return ui.SetteiMenu->isEnabled() && ui.StartMenu->isEnabled() && ui.QuitMenu->isEnabled();
+    }
+    bool MenusDisabled() const {
+        return !ui.SetteiMenu->isEnabled() && !ui.StartMenu->isEnabled() && !ui.QuitMenu->isEnabled();
+    }
+    void OpenSettings() { ui.SetteiMenu->trigger(); }
+    void Confirm(const QString& count, const QString& time) {
+        ui.PokCountEdit->setText(count);
+        ui.LimitTimeEdit->setText(time);
+        QTest::mouseClick(ui.SetteiButton, Qt::LeftButton);
+    }
+};
+
+TEST(FormShow, LaysTheWindowOutForItsClientArea) {
+    ShownForm f;
+    ASSERT_EQ(f.ui.ClientArea->size(), QSize(1000, 700));
+    EXPECT_EQ(f.form.FieldWidth(), 1000);
+    EXPECT_EQ(f.form.FieldHeight(), 700);
+    EXPECT_EQ(f.ui.DispImage->geometry(), QRect(0, 0, 1000, 700));
+    EXPECT_EQ(f.ui.SetteiPanel->pos(), QPoint(284, 96));
+    EXPECT_EQ(f.ui.KokubanS->pos(), QPoint(284, 164));
+    EXPECT_EQ(f.ui.KokubanE->pos(), QPoint(284, 164));
+    EXPECT_EQ(f.ui.IntroPanel->pos(), QPoint(252, 630));
+    EXPECT_EQ(f.s.MarginX, 100);
+    EXPECT_EQ(f.s.MarginY, 70);
+    EXPECT_FALSE(f.ui.SetteiPanel->isVisible());
+    EXPECT_FALSE(f.ui.IntroPanel->isVisible());
+    EXPECT_FALSE(f.ui.KokubanE->isVisible());
+    EXPECT_FALSE(f.ui.GrImage->isVisible());
+    EXPECT_TRUE(f.ui.KokubanS->isVisible());
+    EXPECT_EQ(f.ui.PokCountEdit->text(), "8");
+    EXPECT_EQ(f.ui.LimitTimeEdit->text(), "30");
+    EXPECT_EQ(f.form.CharacterSetIndex(), 4);
+    EXPECT_EQ(f.form.windowTitle(), "ぽこぽん");
+    EXPECT_TRUE(f.MenusEnabled());
+    // The empty playfield is on the screen.
+    EXPECT_EQ(f.form.Field().DispImage().Pixel(500, 350), f.s.BackColor);
+}
+
+struct EntryCase {
+    const char* count;
+    const char* time;
+    bool accepted;
+    int pokCount, limitTime; // the settings afterwards
+};
+
+class SettingsEntry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(SettingsEntry, AcceptsOnlyCountsAndTimesInRange) {
+    const EntryCase& c = GetParam();
+    ShownForm f;
+    f.OpenSettings();
+    f.Confirm(c.count, c.time);
+    EXPECT_EQ(f.s.PokCount, c.pokCount);
+    EXPECT_EQ(f.s.LimitTime, c.limitTime);
+    EXPECT_EQ(f.ui.SetteiPanel->isVisible(), !c.accepted);
+    EXPECT_EQ(f.MenusEnabled(), c.accepted);
+    if (!c.accepted) {
+        // Both edits go back to what they held when the panel was opened.
+        EXPECT_EQ(f.ui.PokCountEdit->text(), "8");
+        EXPECT_EQ(f.ui.LimitTimeEdit->text(), "30");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsEntry,
+    ::testing::Values(EntryCase{"3", "30", false, 8, 30}, EntryCase{"13", "30", false, 8, 30},
+                      EntryCase{"8", "9", false, 8, 30}, EntryCase{"8", "61", false, 8, 30},
+                      EntryCase{"4", "10", true, 4, 10}, EntryCase{"12", "60", true, 12, 60},
+                      // the time is not read when the count is out of range
+                      EntryCase{"3", "abc", false, 8, 30}, EntryCase{"  +5", "$1E", true, 5, 30},
+                      EntryCase{"0x0A", "-0", false, 8, 30}));
+
+class SettingsConversionError : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SettingsConversionError, ShowsTheErrorBoxAndChangesNothing) {
+    ShownForm f;
+    f.OpenSettings();
+    BoxAnswer box;
+    AnswerNextBox(box, QMessageBox::Ok);
+    f.Confirm(GetParam(), "30");
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.caption, "pokopon");
+    EXPECT_EQ(box.text, QString("'%1' は整数ではありません.").arg(QString::fromUtf8(GetParam())));
+    EXPECT_TRUE(f.ui.SetteiPanel->isVisible());
+    EXPECT_EQ(f.ui.PokCountEdit->text(), QString::fromUtf8(GetParam())) << "the edits are not reset";
+    EXPECT_EQ(f.s.PokCount, 8);
+    EXPECT_TRUE(f.MenusDisabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingsConversionError,
+                         ::testing::Values("", "8 ", "８", "abc", "99999999999", "1e1", "--5"));
+
+TEST(Settings, CancelRestoresTheCharacterSetAndConfirmTakesIt) {
+    ShownForm f;
+    f.OpenSettings();
+    f.ui.RadioItem0->setChecked(true);
+    QTest::mouseClick(f.ui.CancelButton, Qt::LeftButton);
+    EXPECT_EQ(f.form.CharacterSetIndex(), 4);
+    EXPECT_EQ(f.s.CharCount, 21);
+    EXPECT_TRUE(f.MenusEnabled());
+
+    f.OpenSettings();
+    f.ui.RadioItem6->setChecked(true);
+    f.Confirm("8", "30");
+    EXPECT_EQ(f.s.CharCount, 36);
+    EXPECT_EQ(f.form.CharacterSetIndex(), 6);
+}
+
+TEST(Settings, TheSqueakBoxIsReadWhenASoundWouldPlay) {
+    ShownForm f;
+    EXPECT_FALSE(f.form.SoundsOn());
+    f.ui.SakebiCheckBox->setChecked(true);
+    EXPECT_TRUE(f.form.SoundsOn());
+}
+
+TEST(Menus, AreDisabledDuringAGameAndBackAfterAnInterrupt) {
+    ShownForm f;
+    f.ui.StartMenu->trigger();
+    EXPECT_TRUE(f.MenusDisabled());
+    EXPECT_EQ(f.form.Timer1Interval(), 30);
+    // Before the banner is up there is nothing to double-click.
+    EXPECT_FALSE(f.ui.TimePanel->isVisible());
+
+    f.s.Phase = PhasePlay;
+    f.ui.TimePanel->show();
+    f.form.SetTimer2Interval(1000);
+    QTest::mouseDClick(f.ui.TimePanel, Qt::LeftButton);
+    EXPECT_EQ(f.s.Phase, PhaseIdle);
+    EXPECT_EQ(f.ui.TimePanel->text(), "中断しちゃった。");
+    EXPECT_EQ(f.form.Timer1Interval(), 0);
+    EXPECT_EQ(f.form.Timer2Interval(), 0);
+    EXPECT_TRUE(f.s.ReloadTime);
+    EXPECT_FALSE(f.ui.KokubanE->isVisible());
+    EXPECT_TRUE(f.MenusEnabled());
+}
+
+TEST(Keys, ReachTheGameOnlyInPlayAndTabNeverDoes) {
+    ShownForm f;
+    f.ui.StartMenu->trigger();
+    f.s.Phase = PhasePlay;
+    f.s.Slot(0) = TPokopon{"Ｆ", 300, 300, 50, true};
+    QTest::keyClick(&f.form, Qt::Key_F, Qt::ShiftModifier);
+    QTest::keyClick(&f.form, Qt::Key_1, Qt::KeypadModifier);
+    QTest::keyClick(&f.form, Qt::Key_Tab);
+    QTest::keyClick(&f.form, Qt::Key_Space);
+    EXPECT_EQ(f.s.Points, 1);
+    // Shift is a key-down of its own before the shifted F: it, keypad 1 and Space miss.
+    EXPECT_EQ(f.s.MissTouches, 3);
+}
+
+TEST(Quit, AnsweringNoChangesNothing) {
+    ShownForm f;
+    BoxAnswer box;
+    AnswerNextBox(box, QMessageBox::No);
+    f.ui.QuitMenu->trigger();
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.caption, "お知らせ");
+    EXPECT_EQ(box.text, "終わっちゃっていいの？");
+    EXPECT_TRUE(f.form.isVisible());
+    EXPECT_TRUE(f.MenusEnabled());
+}
+
+TEST(Close, AnsweringNoKeepsTheWindowAndTheGameGoingBehindTheBox) {
+    ShownForm f;
+    f.ui.StartMenu->trigger();
+    const int framesBefore = f.s.Slot(0).Frame;
+    BoxAnswer box;
+    AnswerNextBox(box, QMessageBox::No, 400);
+    f.form.close();
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.caption, "お知らせ");
+    EXPECT_EQ(box.text, "本当に終わっちゃっていいの？");
+    EXPECT_TRUE(f.form.isVisible());
+    EXPECT_GT(f.s.Slot(0).Frame, framesBefore + 5) << "the greeting went on while the box was open";
+    EXPECT_EQ(f.form.Timer1Interval(), 30);
+}
+
+unsigned KeyFor(const std::string& shown) {
+    for (unsigned key = 0x30; key <= 0x5A; ++key) {
+        if (FullWidthForKey(key) == shown) {
+            return key;
+        }
+    }
+    return 0;
+}
+
+TEST(WholeRound, ATenSecondGameOfFourMolesReachesTheResultsBoard) {
+    ShownForm f;
+    f.OpenSettings();
+    f.Confirm("4", "10");
+    ASSERT_EQ(f.s.PokCount, 4);
+    f.ui.StartMenu->trigger();
+
+    // Whack every character that comes up, by its key.
+    int whacks = 0;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        for (int i = 0; i < f.s.PokCount; ++i) {
+            const std::string shown = f.s.Slot(i).Text;
+            if (!shown.empty() && f.s.Phase == PhasePlay) {
+                QTest::keyClick(&f.form, static_cast<Qt::Key>(KeyFor(shown)));
+                ++whacks;
+            }
+        }
+    });
+    player.start(200);
+    ASSERT_TRUE(WaitFor([&] { return f.ui.KokubanE->isVisible(); }, 30000));
+    player.stop();
+
+    EXPECT_EQ(f.s.Phase, PhaseIdle);
+    EXPECT_GT(whacks, 0);
+    EXPECT_EQ(f.s.Points, whacks);
+    EXPECT_EQ(f.ui.TimePanel->text(), "終わっちゃったよん。");
+    EXPECT_EQ(f.ui.SeisekiData->text(), QString("%1ポイント").arg(whacks));
+    EXPECT_EQ(f.ui.MisstouchData->text(), "0回");
+    EXPECT_FALSE(f.ui.KohyoMessage->text().isEmpty());
+    EXPECT_TRUE(f.MenusEnabled());
+    EXPECT_EQ(f.form.Timer1Interval(), 0);
+}
+
+} // namespace

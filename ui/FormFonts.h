@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Ui {
+class TForm1;
+}
+
+// Gives every control its font: the family it was designed with first, then the Japanese
+// families installed here, at the designed pixel size.
+void ApplyFormFonts(Ui::TForm1& ui);

@@ -1,0 +1,17 @@
+#include "Application.h"
+#include "Unit3.h"
+#include "platform/ExceptionBox.h"
+
+#include <stdexcept>
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    try {
+        TForm1 Form1;
+        Form1.show();
+        app.exec();
+    } catch (const std::exception& error) {
+        pokopon::ShowException(error);
+    }
+    return 0;
+}
