@@ -1,0 +1,90 @@
+// What the drawing costs: a play tick with twelve moles at three screen sizes, which partial
+// presents keep flat; one cell presented against a copy of the whole frame; a game start's
+// sprite painting.
+#include "drawing/OffscreenWindow.h"
+
+#include "core/GameStart.h"
+#include "core/GameState.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace pokopon;
+
+// A game with twelve moles, run through its show and on into play until every mole is up, so
+// that the measured ticks mix every stage of a mole's life: coming up, rising, writing its
+// letter, waiting, sinking and vanishing.
+void BM_PlayTick(benchmark::State& state) {
+    GameState s;
+    s.Rng.Seed(1);
+    s.PokCount = SlotCount;
+    OffscreenWindow w(s, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    StartGame(s, w);
+    while (s.Phase != PhasePlay) {
+        Timer1Timer(s, w);
+    }
+    for (int tick = 0; tick < 24 * SlotCount; ++tick) {
+        Timer1Timer(s, w);
+    }
+    for (auto _ : state) {
+        Timer1Timer(s, w);
+    }
+}
+BENCHMARK(BM_PlayTick)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
+
+// One 43 by 41 cell cleared and presented, as a whack does.
+void BM_PresentOneCell(benchmark::State& state) {
+    GameState s;
+    OffscreenWindow w(s, 3840, 2160);
+    s.PokCount = 1;
+    StartGame(s, w);
+    s.Slot(0).X = 1900;
+    s.Slot(0).Y = 1000;
+    for (auto _ : state) {
+        w.Field().EraseCell(0);
+    }
+}
+BENCHMARK(BM_PresentOneCell)->Unit(benchmark::kMicrosecond);
+
+// What a present cost if it always copied the whole frame.
+void BM_FullFrameCopy(benchmark::State& state) {
+    Bitmap hidden(3840, 2160);
+    Bitmap shown(3840, 2160);
+    for (auto _ : state) {
+        shown.Canvas().CopyRect(shown.ClientRect(), hidden.Canvas(), hidden.ClientRect());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FullFrameCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_RebuildSprites(benchmark::State& state) {
+    GameState s;
+    Playfield field(s);
+    for (auto _ : state) {
+        field.RebuildSprites(SlotCount);
+    }
+}
+BENCHMARK(BM_RebuildSprites)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// The letters need a Qt application for the font database.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
