@@ -85,6 +85,8 @@ struct OpCase {
     const char* name;
     std::function<void(Playfield&)> op;
     TRect touched;
+
+    friend void PrintTo(const OpCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PlayfieldTouches : public PlayfieldOps, public ::testing::WithParamInterface<OpCase> {};
@@ -125,6 +127,8 @@ struct RiseCase {
     int step;
     TRect area;
     int rows;
+
+    friend void PrintTo(const RiseCase& c, std::ostream* os) { *os << "step " << c.step; }
 };
 
 class PlayfieldRise : public PlayfieldOps, public ::testing::WithParamInterface<RiseCase> {};

@@ -37,6 +37,8 @@ struct FillCase {
     const char* name;
     TRect rect;
     const char* picture;
+
+    friend void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CanvasFillRect : public ::testing::TestWithParam<FillCase> {};
@@ -79,6 +81,8 @@ struct CopyCase {
     const char* name;
     TRect dest;
     TRect source;
+
+    friend void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CanvasCopyRect : public ::testing::TestWithParam<CopyCase> {};
@@ -137,6 +141,8 @@ struct LineCase {
     const char* name;
     QPoint from;
     QPoint to;
+
+    friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CanvasThinLine : public ::testing::TestWithParam<LineCase> {};
@@ -168,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"SteepLeftUp", {6, 10}, {3, 1}}, LineCase{"Diagonal", {1, 1}, {9, 9}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CanvasThinLine, MirroredLinesPaintMirroredPixels) {
+TEST(CanvasThinLinePicture, MirroredLinesPaintMirroredPixels) {
     Bitmap b(7, 5);
     b.Canvas().SetPenColor(Ink);
     b.Canvas().MoveTo(6, 1);
@@ -225,6 +231,8 @@ struct EllipseCase {
     TRect bounds;
     int penWidth;
     TRect painted;
+
+    friend void PrintTo(const EllipseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CanvasEllipse : public ::testing::TestWithParam<EllipseCase> {};
@@ -297,6 +305,8 @@ struct ArcCase {
     QPoint endRay;
     std::vector<double> paintedAt;
     std::vector<double> blankAt;
+
+    friend void PrintTo(const ArcCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CanvasArc : public ::testing::TestWithParam<ArcCase> {};
