@@ -29,10 +29,6 @@ void Playfield::Resize(int width, int height) {
     changed_ &= QRect(0, 0, width, height);
 }
 
-TPokopon& Playfield::Record(int slot) const {
-    return s_.Slot(slot);
-}
-
 void Playfield::MarkChanged(const QRect& area) {
     changed_ += area & grImage_.Image().rect();
 }
@@ -58,7 +54,7 @@ void Playfield::FillBackground() {
 }
 
 QRegion Playfield::DrawHole(int slot) {
-    const TPokopon& p = Record(slot);
+    const TPokopon& p = s_.Slot(slot);
     anaImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
     const int left = p.X - s_.CellCenterX;
     const int top = p.Y - s_.CellCenterY;
@@ -68,7 +64,7 @@ QRegion Playfield::DrawHole(int slot) {
 }
 
 QRegion Playfield::DrawRise(int slot, int step) {
-    const TPokopon& p = Record(slot);
+    const TPokopon& p = s_.Slot(slot);
     const int h = GameState::RiseHeights.at(static_cast<std::size_t>(step));
     pokImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
     const int cx = s_.CellCenterX;
@@ -80,7 +76,7 @@ QRegion Playfield::DrawRise(int slot, int step) {
 }
 
 QRegion Playfield::DrawLetter(int slot) {
-    const TPokopon& p = Record(slot);
+    const TPokopon& p = s_.Slot(slot);
     ClearLetterBox(p);
     const QString text = QString::fromStdString(p.Text);
     const int x = p.X - LetterBoxWidth / 2 + 2;
@@ -91,12 +87,12 @@ QRegion Playfield::DrawLetter(int slot) {
 }
 
 QRegion Playfield::ClearLetter(int slot) {
-    ClearLetterBox(Record(slot));
+    ClearLetterBox(s_.Slot(slot));
     return Present();
 }
 
 QRegion Playfield::EraseCell(int slot) {
-    const TPokopon& p = Record(slot);
+    const TPokopon& p = s_.Slot(slot);
     const int left = p.X - s_.CellCenterX;
     const int top = p.Y - s_.CellCenterY;
     ClearFromCorner({left, top, left + CellWidth, top + EraseHeight});
@@ -109,7 +105,7 @@ void Playfield::SinkAt(int x, int y) {
 }
 
 QRegion Playfield::SinkOnePixel(int slot) {
-    const TPokopon& p = Record(slot);
+    const TPokopon& p = s_.Slot(slot);
     SinkAt(p.X, p.Y);
     return Present();
 }

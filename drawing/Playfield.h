@@ -49,7 +49,6 @@ class Playfield {
     [[nodiscard]] const ImageList& PokImageList() const { return pokImageList_; }
 
   private:
-    TPokopon& Record(int slot) const;
     void CopyOnField(const TRect& dest, const Canvas& source, const TRect& sourceRect);
     // The field's top-left corner stays background: copying from there clears an area.
     void ClearFromCorner(const TRect& dest);
