@@ -24,7 +24,7 @@ class Playfield {
     Playfield(const Playfield&) = delete;
     Playfield& operator=(const Playfield&) = delete;
 
-    // Sizes both images, keeping the pixels that still fit; an area added is white in both.
+    // Sizes both images, keeping the pixels that still fit; an area added is background in both.
     void Resize(int width, int height);
 
     [[nodiscard]] int FieldWidth() const { return grImage_.Width(); }

@@ -1,6 +1,6 @@
 #include "core/Countdown.h"
 #include "core/GameState.h"
-#include "core/KeyTable.h"
+#include "tests/support/KeyFor.h"
 #include "tests/support/RecordingWindow.h"
 #include "tests/support/SimulatedClock.h"
 
@@ -10,15 +10,6 @@
 
 namespace pokopon::testing {
 namespace {
-
-unsigned KeyFor(const std::string& shown) {
-    for (unsigned key = 0x30; key <= 0x5A; ++key) {
-        if (FullWidthForKey(key) == shown) {
-            return key;
-        }
-    }
-    return 0;
-}
 
 // A player who whacks every mole a reaction time after its character appears, and who also
 // hits a keypad digit now and then.

@@ -242,3 +242,21 @@ TEST_F(PlayfieldOps, LetterFontHasEveryCharacterTheMolesShow) {
 
 } // namespace
 } // namespace pokopon
+
+namespace pokopon::testing {
+namespace {
+
+TEST_F(FieldFixture, AWindowThatGrowsKeepsItsPictureAndGainsBackground) {
+    RaiseFully(0, 100, 100, "Ｆ");
+    const QImage before = field.GrImage().Image().copy(0, 0, 200, 200);
+    field.Resize(Width + 50, Height + 40);
+    EXPECT_EQ(field.GrImage().Image().copy(0, 0, 200, 200), before);
+    for (const QPoint p :
+         {QPoint(Width + 10, 10), QPoint(10, Height + 10), QPoint(Width + 49, Height + 39)}) {
+        EXPECT_EQ(field.GrImage().Pixel(p.x(), p.y()), s.BackColor) << p.x() << "," << p.y();
+        EXPECT_EQ(field.DispImage().Pixel(p.x(), p.y()), s.BackColor) << p.x() << "," << p.y();
+    }
+}
+
+} // namespace
+} // namespace pokopon::testing
