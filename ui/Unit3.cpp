@@ -51,7 +51,14 @@ TForm1::~TForm1() = default;
 // ---- handlers ---------------------------------------------------------------------------------
 
 void TForm1::FormShow() {
-    setGeometry(workArea_.isValid() ? workArea_ : screen()->availableGeometry());
+    if (workArea_.isValid()) {
+        setGeometry(workArea_);
+    } else {
+        // The geometry is right at once where no window manager runs; where one does, it is
+        // asked to maximise the window so that its frame, too, stays inside the work area.
+        setGeometry(screen()->availableGeometry());
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     if (layout() != nullptr) {
         layout()->activate();
     }

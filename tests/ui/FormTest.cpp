@@ -153,6 +153,31 @@ TEST(Keys, ReachTheGameOnlyInPlayAndTabNeverDoes) {
     EXPECT_EQ(f.s.MissTouches, 3);
 }
 
+TEST(Keys, AltWithALetterScoresLikeTheLetterAndLeavesTheMenuBarAlone) {
+    ShownForm f;
+    f.ui.StartMenu->trigger();
+    f.s.Phase = PhasePlay;
+    f.s.Slot(0) = TPokopon{"Ｓ", 300, 300, 50, true};
+    QTest::keyClick(&f.form, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(f.s.Points, 1);
+    EXPECT_EQ(f.s.MissTouches, 1) << "the Alt key-down itself";
+    EXPECT_EQ(f.form.menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &f.form);
+}
+
+TEST(Keys, TheWindowKeepsTheInputMethodOffAndGetsTheFocusBackFromTheSettings) {
+    ShownForm f;
+    EXPECT_FALSE(f.form.testAttribute(Qt::WA_InputMethodEnabled));
+    f.OpenSettings();
+    f.ui.PokCountEdit->setFocus();
+    QTest::mouseClick(f.ui.CancelButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), &f.form);
+    f.OpenSettings();
+    f.ui.LimitTimeEdit->setFocus();
+    f.Confirm("8", "30");
+    EXPECT_EQ(QApplication::focusWidget(), &f.form);
+}
+
 TEST(Quit, AnsweringNoChangesNothing) {
     ShownForm f;
     BoxAnswer box;
