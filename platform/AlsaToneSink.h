@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ToneSink.h"
+
+#include <memory>
+
+struct _snd_pcm;
+
+namespace pokopon {
+
+// ALSA's default playback device, for machines without a sound server; opened once and kept.
+class AlsaToneSink final : public ToneSink {
+  public:
+    // Null when the device cannot be opened or set up. ALSA's own error messages are silenced for
+    // the whole process, since it would print them on the terminal.
+    static std::unique_ptr<AlsaToneSink> Open();
+
+    AlsaToneSink(const AlsaToneSink&) = delete;
+    AlsaToneSink& operator=(const AlsaToneSink&) = delete;
+    ~AlsaToneSink() override;
+
+    void Play(std::span<const std::int16_t> samples, std::stop_token stop) override;
+
+  private:
+    explicit AlsaToneSink(_snd_pcm* pcm) : pcm_(pcm) {}
+
+    _snd_pcm* pcm_;
+};
+
+} // namespace pokopon
