@@ -17,7 +17,7 @@ packages=(
   # looking at the running game: virtual display, key injection, screenshots
   xvfb xdotool imagemagick xauth
   # packaging
-  dpkg-dev file
+  dpkg-dev file desktop-file-utils
 )
 
 missing=()
