@@ -7,12 +7,14 @@ namespace pokopon::testing {
 namespace {
 std::string Args(const std::string& name, std::initializer_list<int> values) {
     std::string line = name + "(";
-    bool first = true;
     for (int v : values) {
-        line += (first ? "" : ",") + std::to_string(v);
-        first = false;
+        if (line.back() != '(') {
+            line += ',';
+        }
+        line += std::to_string(v);
     }
-    return line + ")";
+    line += ')';
+    return line;
 }
 } // namespace
 
