@@ -59,6 +59,7 @@ TEST(WindowFaults, AKeyHeldDownThroughAWholeGameCountsEveryRepeat) {
     f.OpenSettings();
     f.ui.RadioItem0->setChecked(true); // Ｆ is one of four characters: it comes up often
     f.Confirm("4", "10");
+    f.s.Rng.Seed(1); // a game in which Ｆ comes up, whatever the clock says
     f.ui.StartMenu->trigger();
 
     // Auto-repeat arrives as release and press pairs, both marked as repeats.
