@@ -12,4 +12,15 @@ namespace pokopon {
 // the player has closed it; timers keep running meanwhile.
 void ShowException(const std::exception& error, QWidget* parent = nullptr);
 
+// Runs one event handler and shows what it throws in the error box. The exception stops here,
+// inside the handler's own frame: unwinding through the toolkit's event dispatch would leave its
+// bookkeeping half done.
+template <class Handler> void RunHandler(QWidget* parent, Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error, parent);
+    }
+}
+
 } // namespace pokopon

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// The application object. An exception that escapes a handler is shown in the standard error box
-// and the event loop goes on, because Qt does not carry exceptions through its loop.
+// The application object. The window's handlers stop their own exceptions; anything that still
+// escapes an event is shown in the standard error box here and the event loop goes on, because Qt
+// does not carry exceptions through its loop.
 class Application : public QApplication {
   public:
     Application(int& argc, char** argv);

@@ -5,6 +5,7 @@
 #include "core/GameStart.h"
 #include "core/KeyMatch.h"
 #include "core/KeyTable.h"
+#include "platform/ExceptionBox.h"
 #include "platform/StrToInt.h"
 #include "platform/VirtualKey.h"
 #include "platform/YesNoBox.h"
@@ -27,8 +28,8 @@ QString Q(const std::string& text) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), timer1_([this] { Timer1Timer(state_, *this); }),
-      timer2_([this] { Timer2Timer(state_, *this); }) {
+    : QMainWindow(parent), timer1_([this] { RunHandler(this, [this] { Timer1Timer(state_, *this); }); }),
+      timer2_([this] { RunHandler(this, [this] { Timer2Timer(state_, *this); }); }) {
     ui_.setupUi(this);
     ApplyFormFonts(ui_);
     // The window takes the game's keys itself; an input method must leave them alone.
@@ -38,12 +39,15 @@ TForm1::TForm1(QWidget* parent)
     ui_.GrImage->SetImage(&playfield_.GrImage().Image());
     ui_.DispImage->SetImage(&playfield_.DispImage().Image());
 
-    connect(ui_.SetteiMenu, &QAction::triggered, this, &TForm1::SetteiMenuClick);
-    connect(ui_.StartMenu, &QAction::triggered, this, &TForm1::StartMenuClick);
-    connect(ui_.QuitMenu, &QAction::triggered, this, &TForm1::QuitMenuClick);
-    connect(ui_.SetteiButton, &QPushButton::clicked, this, &TForm1::SetteiButtonClick);
-    connect(ui_.CancelButton, &QPushButton::clicked, this, &TForm1::CancelButtonClick);
-    connect(ui_.TimePanel, &Panel::DoubleClicked, this, &TForm1::TimePanelDblClick);
+    const auto handle = [this](void (TForm1::*handler)()) {
+        return [this, handler] { RunHandler(this, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui_.SetteiMenu, &QAction::triggered, this, handle(&TForm1::SetteiMenuClick));
+    connect(ui_.StartMenu, &QAction::triggered, this, handle(&TForm1::StartMenuClick));
+    connect(ui_.QuitMenu, &QAction::triggered, this, handle(&TForm1::QuitMenuClick));
+    connect(ui_.SetteiButton, &QPushButton::clicked, this, handle(&TForm1::SetteiButtonClick));
+    connect(ui_.CancelButton, &QPushButton::clicked, this, handle(&TForm1::CancelButtonClick));
+    connect(ui_.TimePanel, &Panel::DoubleClicked, this, handle(&TForm1::TimePanelDblClick));
 }
 
 TForm1::~TForm1() = default;
@@ -177,7 +181,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        RunHandler(this, [this] { FormShow(); });
     }
 }
 
@@ -201,7 +205,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool focusKey = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (!focusKey) {
-        FormKeyDown(VirtualKeyCode(*event));
+        RunHandler(this, [this, event] { FormKeyDown(VirtualKeyCode(*event)); });
     }
 }
 
