@@ -1,10 +1,9 @@
 // pokopon-frames: plays a seeded game without a screen, with the real drawing, and writes the
 // visible playfield as PNG at the chosen Timer1 ticks, to look at what the game draws.
-#include "HeadlessPlayer.h"
-
-#include "drawing/OffscreenWindow.h"
-
 #include "core/GameState.h"
+#include "drawing/OffscreenWindow.h"
+#include "tests/support/KeyFor.h"
+#include "tests/support/SimulatedClock.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -91,25 +90,45 @@ int main(int argc, char** argv) {
     pokopon::OffscreenWindow window(s, IntOption(parser, "width", 650, 16384),
                                     IntOption(parser, "height", 650, 16384));
     window.Controls.CharacterSetIndex = IntOption(parser, "kind", 0, 6);
-    pokopon::HeadlessPlayer player(s, window, IntOption(parser, "whack-every", 0, 100000));
+    pokopon::testing::SimulatedClock clock(s, window);
 
-    player.Start();
-    while (!wanted.empty() && player.Tick()) {
-        if (player.Ticks() != *wanted.begin()) {
-            continue;
+    // Now and then the player whacks the first mole that shows a letter; frames are written after
+    // the chosen Timer1 ticks.
+    const int whackEvery = IntOption(parser, "whack-every", 0, 100000);
+    std::int64_t playTicks = 0;
+    std::int64_t lastTick = 0;
+    bool writeFailed = false;
+    clock.AfterEvent = [&](pokopon::testing::SimulatedClock& c) {
+        if (c.Timer1Ticks == lastTick) {
+            return;
         }
-        wanted.erase(wanted.begin());
-        const QString file =
-            out.filePath(QStringLiteral("frame-%1.png").arg(player.Ticks(), 5, 10, QChar('0')));
+        lastTick = c.Timer1Ticks;
+        if (s.Phase == pokopon::PhasePlay && whackEvery > 0 && ++playTicks % whackEvery == 0) {
+            for (int i = 0; i < s.PokCount; ++i) {
+                if (!s.Slot(i).Text.empty()) {
+                    c.PressAt(c.Now(), pokopon::testing::KeyFor(s.Slot(i).Text));
+                    break;
+                }
+            }
+        }
+        if (wanted.erase(lastTick) == 0) {
+            return;
+        }
+        const QString file = out.filePath(QStringLiteral("frame-%1.png").arg(lastTick, 5, 10, QChar('0')));
         if (!window.Field().DispImage().Image().save(file)) {
-            Fail(QStringLiteral("cannot write %1").arg(file));
+            std::fprintf(stderr, "pokopon-frames: cannot write %s\n", qPrintable(file));
+            writeFailed = true;
         }
-        std::printf("tick %lld %s points %d misses %d -> %s\n", static_cast<long long>(player.Ticks()),
+        std::printf("tick %lld %s points %d misses %d -> %s\n", static_cast<long long>(lastTick),
                     PhaseName(s.Phase), s.Points, s.MissTouches, qPrintable(file));
+    };
+    clock.PlayGame();
+    if (writeFailed) {
+        return 2;
     }
     if (!wanted.empty()) {
         std::fprintf(stderr, "pokopon-frames: the game ended at tick %lld, before tick %lld\n",
-                     static_cast<long long>(player.Ticks()), static_cast<long long>(*wanted.begin()));
+                     static_cast<long long>(lastTick), static_cast<long long>(*wanted.begin()));
         return 1;
     }
     return 0;
