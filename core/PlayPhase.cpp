@@ -11,8 +11,6 @@
 namespace pokopon {
 
 namespace {
-constexpr int RiseFirstFrame = 10;
-constexpr int RiseLastFrame = 16;
 constexpr int ShowLetterFrame = 22;
 constexpr int SinkFrames = 28;
 

@@ -6,8 +6,6 @@
 namespace pokopon {
 
 namespace {
-constexpr int RiseFirstFrame = 10;
-constexpr int RiseLastFrame = 16;
 constexpr int SqueakFrame = 17;
 constexpr int CallNextFrame = 25;
 constexpr int LastSinkCount = 28;

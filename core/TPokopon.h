@@ -5,6 +5,10 @@
 
 namespace pokopon {
 
+// A mole rises in seven steps over these frames of its life, in the greeting and in play alike.
+inline constexpr int RiseFirstFrame = 10;
+inline constexpr int RiseLastFrame = 16;
+
 // One mole. Slot i of the state owns one of these for the whole run; slot i also owns sprite i.
 struct TPokopon {
     std::string Text; // full-width character on the chest (UTF-8); empty while none is shown
