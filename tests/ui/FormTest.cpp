@@ -111,6 +111,17 @@ TEST(Settings, CancelRestoresTheCharacterSetAndConfirmTakesIt) {
     EXPECT_EQ(f.form.CharacterSetIndex(), 6);
 }
 
+TEST(Settings, ThePanelHidesTheStartBoardBehindIt) {
+    ShownForm f;
+    f.OpenSettings();
+    ASSERT_TRUE(f.ui.KokubanS->isVisible());
+    const QImage shot = f.ui.ClientArea->grab().toImage();
+    // A spot of the panel with no control on it, where the board lies underneath.
+    const QPoint spot = f.ui.SetteiPanel->pos() + QPoint(20, 120);
+    ASSERT_TRUE(f.ui.KokubanS->geometry().contains(spot));
+    EXPECT_NE(shot.pixelColor(spot), QColor(0x80, 0, 0));
+}
+
 TEST(Settings, TheSqueakBoxIsReadWhenASoundWouldPlay) {
     ShownForm f;
     EXPECT_FALSE(f.form.SoundsOn());
