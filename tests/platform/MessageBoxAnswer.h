@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@ struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QStringList buttonTexts;
 };
 
 // Reads the message box that the code under test is about to show, once its loop runs, and hands
@@ -32,8 +35,17 @@ inline void AnswerNextMessageBox(ShownBox& shown, std::function<void(QMessageBox
             return;
         }
         QPushButton* defaultButton = box->defaultButton();
-        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                 defaultButton != nullptr ? box->standardButton(defaultButton) : QMessageBox::NoButton};
+        QStringList texts;
+        for (QAbstractButton* b : box->buttons()) {
+            texts << b->text();
+        }
+        texts.sort();
+        shown = {box->windowTitle(),
+                 box->text(),
+                 box->icon(),
+                 box->standardButtons(),
+                 defaultButton != nullptr ? box->standardButton(defaultButton) : QMessageBox::NoButton,
+                 texts};
         answer(*box);
     });
 }

@@ -88,6 +88,7 @@ TEST(YesNoBox, ShowsCaptionTextAndOnlyYesAndNoWithoutIcon) {
     EXPECT_EQ(shown.text, u"終わっちゃっていいの？");
     EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
     EXPECT_EQ(shown.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(shown.buttonTexts, QStringList({"いいえ(&N)", "はい(&Y)"}));
     EXPECT_EQ(shown.defaultButton, QMessageBox::Yes);
 }
 
