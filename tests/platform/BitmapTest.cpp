@@ -20,5 +20,19 @@ TEST(BitmapSize, KeepsThePixelsThatStillFitAndAddsWhite) {
                                                          "####..\n");
 }
 
+// The window sizes its playfield several times over while it is first shown, mostly to the size it
+// already has: each of those must not make and fill a second full-screen picture.
+TEST(BitmapSize, TheSameSizeAgainKeepsThePictureWhereItIs) {
+    Bitmap b(4, 3);
+    b.Canvas().SetBrushColor(Ink);
+    b.Canvas().FillRect(b.ClientRect());
+    const uchar* pixels = b.Image().constBits();
+    b.SetSize(4, 3);
+    EXPECT_EQ(b.Image().constBits(), pixels);
+    EXPECT_EQ(BitmapText(b, b.ClientRect(), WhiteColor), "####\n"
+                                                         "####\n"
+                                                         "####\n");
+}
+
 } // namespace
 } // namespace pokopon
