@@ -1,0 +1,151 @@
+// From a key press that whacks a mole to the erased cell in DispImage and its region handed to
+// the window for repainting: all of it inside the one key event, in the real window.
+#include "ui/Application.h"
+#include "ui/Unit3.h"
+
+#include "core/GameStart.h"
+#include "tests/support/KeyFor.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPaintEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+
+namespace {
+
+using namespace pokopon;
+
+constexpr int EraseHeight = 41; // the rows a whack clears, from the top of the cell
+constexpr int LetterFrame = 23; // a mole standing with its letter written
+
+// Remembers what DispImage was asked to repaint.
+class PaintWatch : public QObject {
+  public:
+    QRegion Painted;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            Painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The real window at 1280 by 720 in play with twelve moles, its clocks stopped once the first
+// mole shows its letter, so that the board stands still between the measured key presses.
+struct FormInPlay {
+    TForm1 form;
+    GameState& s = form.State();
+    int slot = -1;
+    std::string letter;
+
+    FormInPlay() {
+        form.SetWorkArea(QRect(0, 0, 1280, 720 + form.menuBar()->sizeHint().height()));
+        form.show();
+        QCoreApplication::processEvents();
+        form.SetteiMenuClick();
+        form.Controls().PokCountEdit->setText(QStringLiteral("12"));
+        form.SetteiButtonClick();
+        form.StartMenuClick();
+        // Ticked here as Timer1 would tick it, rather than waiting out the show in real time.
+        while (slot < 0) {
+            Timer1Timer(s, form);
+            for (int i = 0; i < s.PokCount && s.Phase == PhasePlay; ++i) {
+                if (!s.Slot(i).Text.empty()) {
+                    slot = i;
+                }
+            }
+        }
+        form.SetTimer1Interval(0);
+        form.SetTimer2Interval(0);
+        letter = s.Slot(slot).Text;
+        QCoreApplication::processEvents();
+    }
+
+    // The whacked mole up again with its letter, and the window painted.
+    void RaiseAgain() {
+        TPokopon& p = s.Slot(slot);
+        p.Text = letter;
+        p.Active = true;
+        p.Frame = LetterFrame;
+        form.DrawRise(slot, static_cast<int>(GameState::RiseHeights.size()) - 1);
+        form.DrawLetter(slot);
+        QCoreApplication::processEvents();
+    }
+
+    [[nodiscard]] QRect Cell() const {
+        const TPokopon& p = s.Slot(slot);
+        return QRect(p.X - s.CellCenterX, p.Y - s.CellCenterY, CellWidth, EraseHeight) &
+               QRect(0, 0, form.Field().FieldWidth(), form.Field().FieldHeight());
+    }
+
+    [[nodiscard]] bool CellErasedInDispImage() const {
+        const QRect cell = Cell();
+        const Bitmap& shown = form.Field().DispImage();
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (shown.Pixel(x, y) != s.BackColor) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+};
+
+// Why a whack failed to reach the screen within its event, if it did.
+std::optional<const char*> Fault(FormInPlay& f, PaintWatch& watch, int pointsBefore) {
+    if (f.s.Points != pointsBefore + 1) {
+        return "the key did not whack the mole";
+    }
+    if (!f.CellErasedInDispImage()) {
+        return "the cell was not erased in DispImage when the event returned";
+    }
+    // Nothing runs between the return of the event and this: what is painted now was pending.
+    watch.Painted = QRegion();
+    QCoreApplication::processEvents();
+    if (!(QRegion(f.Cell()) - watch.Painted).isEmpty()) {
+        return "the cell's region was not handed to the window for repainting";
+    }
+    return std::nullopt;
+}
+
+void BM_KeyToScreen(benchmark::State& state) {
+    FormInPlay f;
+    PaintWatch watch;
+    f.form.Controls().DispImage->installEventFilter(&watch);
+    const auto key = static_cast<int>(testing::KeyFor(f.letter));
+    for (auto _ : state) {
+        f.RaiseAgain();
+        const int pointsBefore = f.s.Points;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
+        const auto start = std::chrono::steady_clock::now();
+        QCoreApplication::sendEvent(&f.form, &press);
+        const auto end = std::chrono::steady_clock::now();
+        if (const auto fault = Fault(f, watch, pointsBefore)) {
+            state.SkipWithError(*fault);
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+BENCHMARK(BM_KeyToScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
