@@ -24,19 +24,10 @@ Playfield::Playfield(GameState& state) : s_(state), tempImage_(CellWidth, CellHe
 }
 
 void Playfield::Resize(int width, int height) {
-    const int oldWidth = grImage_.Width();
-    const int oldHeight = grImage_.Height();
     // A window that grows shows playfield, not blank paper, in the area it gains; both images
     // get it alike, so the picture stays that of a full present.
-    for (Bitmap* image : {&grImage_, &dispImage_}) {
-        image->SetSize(width, height);
-        Canvas& c = image->Canvas();
-        const TColor brush = c.BrushColor();
-        c.SetBrushColor(s_.BackColor);
-        c.FillRect({oldWidth, 0, width, height});
-        c.FillRect({0, oldHeight, width, height});
-        c.SetBrushColor(brush);
-    }
+    grImage_.SetSize(width, height, s_.BackColor);
+    dispImage_.SetSize(width, height, s_.BackColor);
     changed_ &= QRect(0, 0, width, height);
 }
 

@@ -17,8 +17,8 @@ class Bitmap {
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
-    // Keeps the pixels that still fit.
-    void SetSize(int width, int height);
+    // Keeps the pixels that still fit; the area a larger size gains takes the colour `gained`.
+    void SetSize(int width, int height, TColor gained = WhiteColor);
 
     [[nodiscard]] int Width() const { return image_.width(); }
     [[nodiscard]] int Height() const { return image_.height(); }
