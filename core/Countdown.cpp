@@ -1,5 +1,6 @@
 #include "Countdown.h"
 
+#include "GameStart.h"
 #include "GameState.h"
 #include "WindowOps.h"
 
@@ -19,11 +20,7 @@ void Timer2Timer(GameState& s, WindowOps& w) {
     if (s.RestTime != 0) {
         return;
     }
-    w.SetTimer1Interval(0);
-    w.SetTimer2Interval(0);
-    s.Phase = PhaseIdle;
-    w.SetTimePanelCaption("終わっちゃったよん。");
-    s.ReloadTime = true;
+    StopGame(s, w, "終わっちゃったよん。");
     ShowResults(s, w);
     w.SetKokubanEVisible(true);
     w.SetMenusEnabled(true);

@@ -47,15 +47,19 @@ void StartGame(GameState& s, WindowOps& w) {
     w.SetTimer1Interval(30);
 }
 
+void StopGame(GameState& s, WindowOps& w, const std::string& caption) {
+    w.SetTimer1Interval(0);
+    w.SetTimer2Interval(0);
+    s.Phase = PhaseIdle;
+    w.SetTimePanelCaption(caption);
+    s.ReloadTime = true;
+}
+
 void InterruptGame(GameState& s, WindowOps& w) {
     if (s.Phase == PhaseIdle) {
         return;
     }
-    w.SetTimer1Interval(0);
-    w.SetTimer2Interval(0);
-    s.Phase = PhaseIdle;
-    w.SetTimePanelCaption("中断しちゃった。");
-    s.ReloadTime = true;
+    StopGame(s, w, "中断しちゃった。");
     w.SetMenusEnabled(true);
 }
 
