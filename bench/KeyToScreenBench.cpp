@@ -1,5 +1,6 @@
 // From a key press that whacks a mole to the erased cell in DispImage and its region handed to
 // the window for repainting: all of it inside the one key event, in the real window.
+#include "QtBenchmarkMain.h"
 #include "ui/Application.h"
 #include "ui/Unit3.h"
 
@@ -139,13 +140,5 @@ BENCHMARK(BM_KeyToScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<Application>(argc, argv);
 }

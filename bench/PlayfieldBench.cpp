@@ -1,6 +1,7 @@
 // What the drawing costs: a play tick with twelve moles at three screen sizes, which partial
 // presents keep flat; one cell presented against a copy of the whole frame; a game start's
 // sprite painting.
+#include "QtBenchmarkMain.h"
 #include "drawing/OffscreenWindow.h"
 
 #include "core/GameStart.h"
@@ -78,13 +79,5 @@ BENCHMARK(BM_RebuildSprites)->Unit(benchmark::kMicrosecond);
 
 // The letters need a Qt application for the font database.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
 }
