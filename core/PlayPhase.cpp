@@ -5,8 +5,11 @@
 #include "WindowOps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <optional>
 
 namespace pokopon {
 
@@ -30,6 +33,72 @@ double NearestOther(GameState& s, int i) {
     }
     return nearest;
 }
+
+// Distance's test "below 100.0" in whole numbers: for integer offsets dx and dy it holds exactly
+// when dx * dx + dy * dy < 10000, since such small sums are exact in a double and sqrt is
+// correctly rounded. Searching with integers thus finds the very points the draws accept.
+constexpr long long MinDistanceWhole = 100;
+constexpr long long MinDistanceSquared = MinDistanceWhole * MinDistanceWhole;
+static_assert(MinDistanceWhole == MinDistance);
+
+// The largest k >= 0 with k * k < r2, for r2 >= 1.
+long long LargestBelowSquare(long long r2) {
+    auto k = static_cast<long long>(std::sqrt(static_cast<double>(r2 - 1)));
+    while ((k + 1) * (k + 1) < r2) {
+        ++k;
+    }
+    while (k * k >= r2) {
+        --k;
+    }
+    return k;
+}
+
+// The points a placement can draw: `cols` columns from x0 and `rows` rows from y0.
+struct PlacementGrid {
+    int x0;
+    int cols;
+    int y0;
+    int rows;
+    bool operator==(const PlacementGrid&) const = default;
+};
+
+// Whether some point of the grid is at least MinDistance from every other slot in use. Row by
+// row, each nearby mole rules out one run of columns; the row has a free point iff those runs
+// leave a gap, so the cost is rows times moles rather than the grid's area.
+bool FreePointExists(GameState& s, int i, const PlacementGrid& grid) {
+    struct Run {
+        long long from;
+        long long to;
+    };
+    std::array<Run, SlotCount> runs{};
+    const long long x0 = grid.x0;
+    const long long x1 = x0 + grid.cols - 1;
+    for (long long y = grid.y0; y < static_cast<long long>(grid.y0) + grid.rows; ++y) {
+        std::size_t count = 0;
+        for (int j = 0; j < s.PokCount; ++j) {
+            const TPokopon& other = s.Slot(j);
+            const long long dy = y - other.Y;
+            if (j == i || dy <= -MinDistanceWhole || dy >= MinDistanceWhole) {
+                continue;
+            }
+            const long long reach = LargestBelowSquare(MinDistanceSquared - dy * dy);
+            const Run run{other.X - reach, other.X + reach};
+            std::size_t at = count++; // kept in order of their first column
+            for (; at > 0 && runs[at - 1].from > run.from; --at) {
+                runs[at] = runs[at - 1];
+            }
+            runs[at] = run;
+        }
+        long long firstOpen = x0; // no column left of it is free in this row
+        for (std::size_t r = 0; r < count && runs[r].from <= firstOpen; ++r) {
+            firstOpen = std::max(firstOpen, runs[r].to + 1);
+        }
+        if (firstOpen <= x1) {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 bool TooClose(GameState& s, int i) {
@@ -38,14 +107,22 @@ bool TooClose(GameState& s, int i) {
 
 void PlacePokopon(GameState& s, WindowOps& w, int i) {
     TPokopon& p = s.Slot(i);
-    // A playfield too small for every mole to keep its distance must not hang the game: after a
-    // bounded number of tries the mole takes the roomiest point it was offered.
+    // Drawing until a point is far enough is the game's rule and decides every later random
+    // number, so it is kept wherever it can end. Only where no point of the playfield is far
+    // enough, which would hang the game, does the mole give up after MaxPlacementTries and take
+    // the roomiest point it was offered (the first of equals).
     int bestX = 0;
     int bestY = 0;
     double bestRoom = -1.0;
-    for (int tries = 0; tries < MaxPlacementTries; ++tries) {
-        p.X = s.Random(static_cast<int>(w.FieldWidth() * 0.8)) + s.MarginX;
-        p.Y = s.Random(static_cast<int>(w.FieldHeight() * 0.8)) + s.MarginY;
+    std::optional<PlacementGrid> judged; // the grid last searched for a free point
+    bool judgedHasRoom = false;
+    int hopelessTries = 0;
+    for (;;) {
+        // The size is read at every try, as the window may be resized between two of them.
+        const int cols = static_cast<int>(w.FieldWidth() * 0.8);
+        p.X = s.Random(cols) + s.MarginX;
+        const int rows = static_cast<int>(w.FieldHeight() * 0.8);
+        p.Y = s.Random(rows) + s.MarginY;
         const double room = NearestOther(s, i);
         if (room >= MinDistance) {
             return;
@@ -54,6 +131,15 @@ void PlacePokopon(GameState& s, WindowOps& w, int i) {
             bestRoom = room;
             bestX = p.X;
             bestY = p.Y;
+        }
+        // Random(n) gives 0 for n <= 0, so such a side still offers its margin.
+        const PlacementGrid grid{s.MarginX, std::max(cols, 1), s.MarginY, std::max(rows, 1)};
+        if (grid != judged) {
+            judged = grid;
+            judgedHasRoom = FreePointExists(s, i, grid);
+        }
+        if (!judgedHasRoom && ++hopelessTries >= MaxPlacementTries) {
+            break;
         }
     }
     p.X = bestX;

@@ -9,7 +9,8 @@ class WindowOps;
 // Minimum distance in pixels between the points of two moles.
 inline constexpr double MinDistance = 100.0;
 
-// How many random points a mole tries before it settles for the roomiest one it found.
+// How many random points a mole tries, when no point of the playfield is far enough from the
+// other moles, before it settles for the roomiest one it was offered.
 inline constexpr int MaxPlacementTries = 1000;
 
 void PlayTick(GameState& s, WindowOps& w);
@@ -23,7 +24,8 @@ void SendToBack(GameState& s, const TPokopon* record);
 // Whether slot i's point is less than MinDistance from the point of any other slot in use.
 bool TooClose(GameState& s, int i);
 
-// Chooses slot i's point at random among those far enough from the other moles.
+// Chooses slot i's point at random among those far enough from the other moles, drawing until
+// one is; where the playfield has no such point, the roomiest of MaxPlacementTries draws.
 void PlacePokopon(GameState& s, WindowOps& w, int i);
 
 } // namespace pokopon

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace pokopon::testing {
 namespace {
@@ -188,6 +191,199 @@ TEST(Placement, NoTwoMolesStandCloserThanOneHundredPixelsOverManyGames) {
             }
         }
     }
+}
+
+// The placement rule as the game states it, kept apart from the code under test.
+struct Point {
+    int x;
+    int y;
+    bool operator==(const Point&) const = default;
+};
+
+double Room(Point p, const std::vector<Point>& others) {
+    double room = std::numeric_limits<double>::infinity();
+    for (const Point& o : others) {
+        const double dx = p.x - o.x;
+        const double dy = p.y - o.y;
+        room = std::min(room, std::sqrt(dx * dx + dy * dy));
+    }
+    return room;
+}
+
+struct Field {
+    int width;
+    int height;
+    int marginX;
+    int marginY;
+
+    Point Draw(RandomSource& rng) const {
+        const int x = rng.Random(static_cast<int>(width * 0.8)) + marginX;
+        return {x, rng.Random(static_cast<int>(height * 0.8)) + marginY};
+    }
+
+    // Every point a draw can give, room measured the slow way.
+    [[nodiscard]] bool HasFreePoint(const std::vector<Point>& others) const {
+        for (int y = 0; y < std::max(1, static_cast<int>(height * 0.8)); ++y) {
+            for (int x = 0; x < std::max(1, static_cast<int>(width * 0.8)); ++x) {
+                if (Room({x + marginX, y + marginY}, others) >= 100.0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+// Draws until a point is far enough, however long that takes.
+Point UnboundedPlacement(RandomSource& rng, const Field& f, const std::vector<Point>& others) {
+    for (;;) {
+        const Point p = f.Draw(rng);
+        if (Room(p, others) >= 100.0) {
+            return p;
+        }
+    }
+}
+
+// The first of the roomiest among MaxPlacementTries draws.
+Point RoomiestOfBoundedTries(RandomSource& rng, const Field& f, const std::vector<Point>& others) {
+    Point best{};
+    double bestRoom = -1.0;
+    for (int t = 0; t < MaxPlacementTries; ++t) {
+        const Point p = f.Draw(rng);
+        if (Room(p, others) > bestRoom) {
+            bestRoom = Room(p, others);
+            best = p;
+        }
+    }
+    return best;
+}
+
+struct PlacementRun {
+    GameFixture g;
+
+    PlacementRun(const Field& f, int moles, std::uint32_t seed) : g(moles, seed) {
+        g.Start();
+        g.w.Width = f.width;
+        g.w.Height = f.height;
+        g.s.MarginX = f.marginX;
+        g.s.MarginY = f.marginY;
+    }
+
+    [[nodiscard]] std::vector<Point> OthersThan(int i) {
+        std::vector<Point> others;
+        for (int j = 0; j < g.s.PokCount; ++j) {
+            if (j != i) {
+                others.push_back({g.s.Slot(j).X, g.s.Slot(j).Y});
+            }
+        }
+        return others;
+    }
+
+    Point Place(int i) {
+        PlacePokopon(g.s, g.w, i);
+        return {g.s.Slot(i).X, g.s.Slot(i).Y};
+    }
+};
+
+TEST(Placement, WhereverAFreePointExistsItIsTheOneTheUnboundedDrawFinds) {
+    struct Case {
+        Field field;
+        int moles;
+        std::uint32_t seeds;
+    };
+    int longSearches = 0; // placements that outlast MaxPlacementTries draws
+    int hopeless = 0;
+    for (const Case& c : {
+             Case{{400, 300, 40, 30}, 8, 120}, // crowded: a free point can take thousands of draws
+             Case{{300, 250, 30, 25}, 6, 40},
+             Case{{1000, 700, 100, 70}, 12, 10},
+         }) {
+        for (std::uint32_t seed = 1; seed <= c.seeds; ++seed) {
+            PlacementRun run(c.field, c.moles, seed);
+            for (int k = 0; k < 100; ++k) { // moles taking new points in turn, as in play
+                const int i = k % c.moles;
+                const std::vector<Point> others = run.OthersThan(i);
+                RandomSource rng = run.g.s.Rng;
+                const Point placed = run.Place(i);
+                if (Room(placed, others) < 100.0) {
+                    ++hopeless;
+                    ASSERT_FALSE(c.field.HasFreePoint(others))
+                        << "gave up with a free point: seed " << seed << " placement " << k;
+                    continue; // the reference would never end
+                }
+                const auto drawsBefore = rng.Draws();
+                EXPECT_EQ(placed, UnboundedPlacement(rng, c.field, others))
+                    << "seed " << seed << " placement " << k;
+                ASSERT_EQ(run.g.s.Rng.Draws(), rng.Draws()) << "seed " << seed << " placement " << k;
+                longSearches += rng.Draws() - drawsBefore > 2u * MaxPlacementTries;
+            }
+        }
+    }
+    EXPECT_GT(longSearches, 0) << "no case needed more draws than the bound";
+    EXPECT_GT(hopeless, 0) << "no case ran out of room";
+}
+
+TEST(Placement, EndsOnlyWhereNoPointIsFreeCountingExactlyOneHundredAsFree) {
+    struct Case {
+        const char* name;
+        Field field;
+        std::vector<Point> others;
+        std::optional<Point> onlyFree;
+    };
+    std::vector<Point> lattice; // within 71 of every point of a 200 x 200 field
+    for (int y = 0; y <= 200; y += 100) {
+        for (int x = 0; x <= 200; x += 100) {
+            lattice.push_back({x, y});
+        }
+    }
+    for (const Case& c : {
+             // x 0..60, y 0..80: (60, 80) alone lies 100 from (0, 0).
+             Case{"one corner at 100", {77, 102, 0, 0}, {{0, 0}}, Point{60, 80}},
+             Case{"one point at 100 from two", {152, 102, 0, 0}, {{0, 0}, {120, 0}}, Point{60, 80}},
+             Case{"shifted by the margins", {152, 102, 7, 11}, {{7, 11}, {127, 11}}, Point{67, 91}},
+             Case{"straight down at 100", {1, 127, 0, 0}, {{0, 0}}, Point{0, 100}},
+             Case{"a column short of 100", {76, 102, 0, 0}, {{0, 0}}, std::nullopt},
+             Case{"straight down short of 100", {1, 126, 0, 0}, {{0, 0}}, std::nullopt},
+             Case{"a row short of 100", {152, 101, 0, 0}, {{0, 0}, {120, 0}}, std::nullopt},
+             Case{"a strip", {120, 10, 0, 0}, {{0, 0}}, std::nullopt},
+             Case{"a point", {1, 1, 5, 5}, {{0, 0}}, std::nullopt},
+             Case{"a lattice 100 apart", {250, 250, 0, 0}, lattice, std::nullopt},
+         }) {
+        for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+            PlacementRun run(c.field, static_cast<int>(c.others.size()) + 1, seed);
+            for (std::size_t j = 0; j < c.others.size(); ++j) {
+                run.g.s.Slot(static_cast<int>(j) + 1).X = c.others[j].x;
+                run.g.s.Slot(static_cast<int>(j) + 1).Y = c.others[j].y;
+            }
+            RandomSource rng = run.g.s.Rng;
+            const Point placed = run.Place(0);
+            if (c.onlyFree) {
+                EXPECT_EQ(placed, *c.onlyFree) << c.name << ", seed " << seed;
+                EXPECT_EQ(placed, UnboundedPlacement(rng, c.field, c.others)) << c.name << ", seed " << seed;
+            } else {
+                EXPECT_EQ(placed, RoomiestOfBoundedTries(rng, c.field, c.others))
+                    << c.name << ", seed " << seed;
+            }
+            EXPECT_EQ(run.g.s.Rng.Draws(), rng.Draws()) << c.name << ", seed " << seed;
+        }
+    }
+}
+
+TEST(Placement, ReadsTheFieldSizeAtEveryTry) {
+    // A field with no free point for three tries, then resized to one with plenty.
+    struct GrowingWindow : RecordingWindow {
+        int widthReads = 0;
+        int FieldWidth() override { return ++widthReads <= 3 ? 1 : 1000; }
+        int FieldHeight() override { return widthReads <= 3 ? 1 : 700; }
+    } window;
+    PlacementRun run({1, 1, 0, 0}, 2, 1);
+    RandomSource rng = run.g.s.Rng;
+    PlacePokopon(run.g.s, window, 0);
+    for (int t = 0; t < 3; ++t) {
+        Field{1, 1, 0, 0}.Draw(rng);
+    }
+    EXPECT_EQ((Point{run.g.s.Slot(0).X, run.g.s.Slot(0).Y}),
+              UnboundedPlacement(rng, {1000, 700, 0, 0}, {{0, 0}}));
 }
 
 TEST(Placement, ATinyPlayfieldDoesNotHangAndTakesTheRoomiestPoint) {
