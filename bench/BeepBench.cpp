@@ -1,6 +1,6 @@
 // How long Beep blocks the window thread: it should be the tone's length, whether the sound
 // server answers, is still being connected to, or is missing.
-#include "platform/ToneOutput.h"
+#include "platform/linux/ToneOutput.h"
 
 #include <benchmark/benchmark.h>
 

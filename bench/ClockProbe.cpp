@@ -4,8 +4,8 @@
 // end, against LimitTime.
 //
 //   clock-probe [games] [character set index] [mole count]     defaults: 3 4 12
-#include "ui/Application.h"
-#include "ui/Unit3.h"
+#include "ui/qt/Application.h"
+#include "ui/qt/Unit3.h"
 
 #include <QAbstractButton>
 #include <QTimer>
@@ -36,15 +36,15 @@ class ProbedForm : public TForm1 {
   public:
     std::vector<double> GameLengthsMs;
 
-    void SetTimer2Interval(int ms) override {
+    void SetTimerInterval(pokopon::TimerId timer, int ms) override {
         const auto now = Clock::now();
-        if (ms == CountdownInterval) {
+        if (timer == pokopon::TimerId::Timer2 && ms == CountdownInterval) {
             countdownStart_ = now;
-        } else if (ms == 0 && countdownStart_) {
+        } else if (timer == pokopon::TimerId::Timer2 && ms == 0 && countdownStart_) {
             GameLengthsMs.push_back(Ms(now - *countdownStart_));
             countdownStart_.reset();
         }
-        TForm1::SetTimer2Interval(ms);
+        TForm1::SetTimerInterval(timer, ms);
     }
 
   private:

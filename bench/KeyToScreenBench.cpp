@@ -1,8 +1,8 @@
 // From a key press that whacks a mole to the erased cell in DispImage and its region handed to
 // the window for repainting: all of it inside the one key event, in the real window.
 #include "QtBenchmarkMain.h"
-#include "ui/Application.h"
-#include "ui/Unit3.h"
+#include "ui/qt/Application.h"
+#include "ui/qt/Unit3.h"
 
 #include "core/GameStart.h"
 #include "tests/support/KeyFor.h"
@@ -55,15 +55,15 @@ struct FormInPlay {
         form.StartMenuClick();
         // Ticked here as Timer1 would tick it, rather than waiting out the show in real time.
         while (slot < 0) {
-            Timer1Timer(s, form);
+            Timer1Timer(s, form.Logic());
             for (int i = 0; i < s.PokCount && s.Phase == PhasePlay; ++i) {
                 if (!s.Slot(i).Text.empty()) {
                     slot = i;
                 }
             }
         }
-        form.SetTimer1Interval(0);
-        form.SetTimer2Interval(0);
+        form.Logic().SetTimer1Interval(0);
+        form.Logic().SetTimer2Interval(0);
         letter = s.Slot(slot).Text;
         QCoreApplication::processEvents();
     }
@@ -74,8 +74,8 @@ struct FormInPlay {
         p.Text = letter;
         p.Active = true;
         p.Frame = LetterFrame;
-        form.DrawRise(slot, static_cast<int>(GameState::RiseHeights.size()) - 1);
-        form.DrawLetter(slot);
+        form.Logic().DrawRise(slot, static_cast<int>(GameState::RiseHeights.size()) - 1);
+        form.Logic().DrawLetter(slot);
         QCoreApplication::processEvents();
     }
 

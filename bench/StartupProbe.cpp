@@ -7,8 +7,8 @@
 #include "FirstPaint.h"
 
 #include "tests/support/KeyFor.h"
-#include "ui/Application.h"
-#include "ui/Unit3.h"
+#include "ui/qt/Application.h"
+#include "ui/qt/Unit3.h"
 
 #include <QTimer>
 

@@ -5,8 +5,6 @@
 
 #include "core/GameState.h"
 
-#include <QString>
-
 namespace pokopon {
 
 namespace {
@@ -28,16 +26,16 @@ void Playfield::Resize(int width, int height) {
     // get it alike, so the picture stays that of a full present.
     grImage_.SetSize(width, height, s_.BackColor);
     dispImage_.SetSize(width, height, s_.BackColor);
-    changed_ &= QRect(0, 0, width, height);
+    changed_.Intersect({0, 0, width, height});
 }
 
-void Playfield::MarkChanged(const QRect& area) {
-    changed_ += area & grImage_.Image().rect();
+void Playfield::MarkChanged(const TRect& area) {
+    changed_.Add(area.Intersected(grImage_.ClientRect()));
 }
 
 void Playfield::CopyOnField(const TRect& dest, const Canvas& source, const TRect& sourceRect) {
     grImage_.Canvas().CopyRect(dest, source, sourceRect);
-    MarkChanged(dest.ToQRect());
+    MarkChanged(dest);
 }
 
 void Playfield::ClearFromCorner(const TRect& dest) {
@@ -52,10 +50,10 @@ void Playfield::FillBackground() {
     Canvas& c = grImage_.Canvas();
     c.SetBrushColor(s_.BackColor);
     c.FillRect(grImage_.ClientRect());
-    MarkChanged(grImage_.Image().rect());
+    MarkChanged(grImage_.ClientRect());
 }
 
-QRegion Playfield::DrawHole(int slot) {
+TRegion Playfield::DrawHole(int slot) {
     const TPokopon& p = s_.Slot(slot);
     anaImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
     const int left = p.X - s_.CellCenterX;
@@ -65,7 +63,7 @@ QRegion Playfield::DrawHole(int slot) {
     return Present();
 }
 
-QRegion Playfield::DrawRise(int slot, int step) {
+TRegion Playfield::DrawRise(int slot, int step) {
     const TPokopon& p = s_.Slot(slot);
     const int h = GameState::RiseHeights.at(static_cast<std::size_t>(step));
     pokImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
@@ -77,23 +75,23 @@ QRegion Playfield::DrawRise(int slot, int step) {
     return Present();
 }
 
-QRegion Playfield::DrawLetter(int slot) {
+TRegion Playfield::DrawLetter(int slot) {
     const TPokopon& p = s_.Slot(slot);
     ClearLetterBox(p);
-    const QString text = QString::fromStdString(p.Text);
     const int x = p.X - LetterBoxWidth / 2 + 2;
     Canvas& c = grImage_.Canvas();
-    c.TextOut(x, p.Y, text);
-    MarkChanged(QRect(QPoint(x, p.Y), c.TextExtent(text)));
+    c.TextOut(x, p.Y, p.Text);
+    const TSize cell = c.TextExtent(p.Text);
+    MarkChanged({x, p.Y, x + cell.Width, p.Y + cell.Height});
     return Present();
 }
 
-QRegion Playfield::ClearLetter(int slot) {
+TRegion Playfield::ClearLetter(int slot) {
     ClearLetterBox(s_.Slot(slot));
     return Present();
 }
 
-QRegion Playfield::EraseCell(int slot) {
+TRegion Playfield::EraseCell(int slot) {
     const TPokopon& p = s_.Slot(slot);
     const int left = p.X - s_.CellCenterX;
     const int top = p.Y - s_.CellCenterY;
@@ -106,26 +104,25 @@ void Playfield::SinkAt(int x, int y) {
     CopyOnField(area, grImage_.Canvas(), {area.Left, area.Top - 1, area.Right, area.Bottom - 1});
 }
 
-QRegion Playfield::SinkOnePixel(int slot) {
+TRegion Playfield::SinkOnePixel(int slot) {
     const TPokopon& p = s_.Slot(slot);
     SinkAt(p.X, p.Y);
     return Present();
 }
 
-QRegion Playfield::SweepLine(int row) {
+TRegion Playfield::SweepLine(int row) {
     const int w = FieldWidth();
     CopyOnField({0, row - 10, w, row - 9}, grImage_.Canvas(), {0, row - 11, w, row - 10});
     return Present();
 }
 
-QRegion Playfield::Present() {
+TRegion Playfield::Present() {
     Canvas& disp = dispImage_.Canvas();
-    for (const QRect& r : changed_) {
-        const TRect area = TRect::FromQRect(r);
+    for (const TRect& area : changed_) {
         disp.CopyRect(area, grImage_.Canvas(), area);
     }
-    QRegion presented;
-    presented.swap(changed_);
+    TRegion presented = std::move(changed_);
+    changed_.Clear();
     return presented;
 }
 

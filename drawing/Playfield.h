@@ -3,8 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/ImageList.h"
 #include "platform/TRect.h"
-
-#include <QRegion>
+#include "platform/TRegion.h"
 
 namespace pokopon {
 
@@ -31,15 +30,15 @@ class Playfield {
     [[nodiscard]] int FieldHeight() const { return grImage_.Height(); }
 
     void FillBackground();
-    QRegion DrawHole(int slot);
-    QRegion DrawRise(int slot, int step);
-    QRegion DrawLetter(int slot);
-    QRegion ClearLetter(int slot);
-    QRegion EraseCell(int slot);
+    TRegion DrawHole(int slot);
+    TRegion DrawRise(int slot, int step);
+    TRegion DrawLetter(int slot);
+    TRegion ClearLetter(int slot);
+    TRegion EraseCell(int slot);
     void SinkAt(int x, int y);
-    QRegion SinkOnePixel(int slot);
-    QRegion SweepLine(int row);
-    QRegion Present();
+    TRegion SinkOnePixel(int slot);
+    TRegion SweepLine(int row);
+    TRegion Present();
 
     void RebuildSprites(int count);
 
@@ -53,7 +52,7 @@ class Playfield {
     // The field's top-left corner stays background: copying from there clears an area.
     void ClearFromCorner(const TRect& dest);
     void ClearLetterBox(const TPokopon& p);
-    void MarkChanged(const QRect& area);
+    void MarkChanged(const TRect& area);
 
     GameState& s_;
     Bitmap grImage_;
@@ -61,7 +60,7 @@ class Playfield {
     Bitmap tempImage_;
     ImageList anaImageList_;
     ImageList pokImageList_;
-    QRegion changed_;
+    TRegion changed_;
 };
 
 } // namespace pokopon

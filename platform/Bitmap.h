@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Surface.h"
 #include "TColor.h"
 #include "TRect.h"
-
-#include <QImage>
 
 namespace pokopon {
 
@@ -12,26 +11,39 @@ namespace pokopon {
 // size adds, is white.
 class Bitmap {
   public:
-    Bitmap() = default;
+    Bitmap();
     Bitmap(int width, int height);
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
+    ~Bitmap();
 
     // Keeps the pixels that still fit; the area a larger size gains takes the colour `gained`.
     void SetSize(int width, int height, TColor gained = WhiteColor);
 
-    [[nodiscard]] int Width() const { return image_.width(); }
-    [[nodiscard]] int Height() const { return image_.height(); }
+    [[nodiscard]] int Width() const { return view_.Width; }
+    [[nodiscard]] int Height() const { return view_.Height; }
     [[nodiscard]] TRect ClientRect() const { return {0, 0, Width(), Height()}; }
-    [[nodiscard]] TColor Pixel(int x, int y) const { return FromRgb32(image_.pixel(x, y)); }
-    [[nodiscard]] const QImage& Image() const { return image_; }
+    [[nodiscard]] TColor Pixel(int x, int y) const;
+
+    // The pixels, for code that reads or writes them directly. The platform's own drawing is
+    // finished before they are handed out.
+    [[nodiscard]] PixelView Pixels();
+    [[nodiscard]] ConstPixelView Pixels() const;
+
+    // The platform's picture, for the platform's own code (the window paints from it).
+    [[nodiscard]] Surface& PlatformSurface() { return *surface_; }
+    [[nodiscard]] const Surface& PlatformSurface() const { return *surface_; }
 
     pokopon::Canvas& Canvas() { return canvas_; }
     [[nodiscard]] const pokopon::Canvas& Canvas() const { return canvas_; }
 
   private:
-    QImage image_;
-    pokopon::Canvas canvas_{image_};
+    SurfacePtr surface_;
+    PixelView view_;
+    pokopon::Canvas canvas_{*this};
 };
+
+// Whether two bitmaps have the same size and the same colour in every pixel.
+[[nodiscard]] bool SamePixels(const Bitmap& a, const Bitmap& b);
 
 } // namespace pokopon

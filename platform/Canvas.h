@@ -1,22 +1,21 @@
 #pragma once
 
+#include "FontSpec.h"
 #include "TColor.h"
 #include "TRect.h"
 
-#include <QFont>
-#include <QImage>
-#include <QPoint>
-#include <QSize>
-#include <QString>
+#include <string>
 
 namespace pokopon {
 
-// Drawing on one image, with the brush, pen and font the game sets. Everything is drawn without
-// antialiasing, so the same calls always give the same pixels. Coordinates are pixels; a wide
-// pen is centred on the line or outline and has round ends and joins.
+class Bitmap;
+
+// Drawing on one bitmap, with the brush, pen and font the game sets. Fills and copies are the
+// same code on every platform; strokes and text are the platform's own (GDI on Windows). Nothing
+// is antialiased, so the same calls always give the same pixels.
 class Canvas {
   public:
-    explicit Canvas(QImage& image) : image_(&image) {}
+    explicit Canvas(Bitmap& bitmap) : bitmap_(&bitmap) {}
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -26,12 +25,12 @@ class Canvas {
     void SetPenColor(TColor color) { penColor_ = color; }
     [[nodiscard]] int PenWidth() const { return penWidth_; }
     void SetPenWidth(int width) { penWidth_ = width; }
-    [[nodiscard]] const QFont& Font() const { return font_; }
-    void SetFont(const QFont& font);
+    [[nodiscard]] const FontSpec& Font() const { return font_; }
+    void SetFont(const FontSpec& font) { font_ = font; }
     [[nodiscard]] TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor color) { fontColor_ = color; }
 
-    [[nodiscard]] TRect ClipRect() const { return {0, 0, image_->width(), image_->height()}; }
+    [[nodiscard]] TRect ClipRect() const;
 
     // With the brush.
     void FillRect(const TRect& rect);
@@ -41,8 +40,8 @@ class Canvas {
     // shifted onto itself. Pixels whose source or destination lies outside its image are skipped.
     void CopyRect(const TRect& dest, const Canvas& source, const TRect& sourceRect);
 
-    // Copies the whole of `image` with its top-left corner at (x, y).
-    void Draw(int x, int y, const QImage& image);
+    // Copies the whole of `picture` with its top-left corner at (x, y).
+    void Draw(int x, int y, const Bitmap& picture);
 
     // The part of the outline of the ellipse bounded by (x1, y1, x2, y2) that runs
     // counter-clockwise, as seen on the screen, from the ray towards (x3, y3) to the ray towards
@@ -52,26 +51,29 @@ class Canvas {
     // The ellipse bounded by (x1, y1, x2, y2): filled with the brush, outlined with the pen.
     void Ellipse(int x1, int y1, int x2, int y2);
 
-    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    void MoveTo(int x, int y) {
+        penX_ = x;
+        penY_ = y;
+    }
     // A line from the pen position; a one-pixel line leaves its end point unpainted, so lines
     // drawn end to start join without painting a pixel twice.
     void LineTo(int x, int y);
 
-    // Writes `text` in the font over a cell of the brush colour whose top-left corner is (x, y).
-    void TextOut(int x, int y, const QString& text);
+    // Writes `text` (UTF-8) in the font over a cell of the brush colour whose top-left corner is
+    // (x, y).
+    void TextOut(int x, int y, const std::string& text);
     // The size of the cell that TextOut writes for `text`.
-    [[nodiscard]] QSize TextExtent(const QString& text) const;
+    [[nodiscard]] TSize TextExtent(const std::string& text) const;
 
   private:
-    void PlotThinLine(QPoint from, QPoint to);
-
-    QImage* image_;
+    Bitmap* bitmap_;
     TColor brushColor_ = WhiteColor;
     TColor penColor_ = BlackColor;
     int penWidth_ = 1;
-    QFont font_;
+    FontSpec font_;
     TColor fontColor_ = BlackColor;
-    QPoint penPos_;
+    int penX_ = 0;
+    int penY_ = 0;
 };
 
 } // namespace pokopon

@@ -1,25 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
-
-class QWidget;
+#include <string>
 
 namespace pokopon {
 
-// The application's standard error box for an exception that escaped a handler: a modal box
-// with the critical icon, one OK button, the application name as caption and the exception's
-// message, to which a full stop is added when its last character sorts above '.'. Returns when
-// the player has closed it; timers keep running meanwhile.
-void ShowException(const std::exception& error, QWidget* parent = nullptr);
+// What the error box says for an exception: its message, to which a full stop is added when the
+// message's last character sorts above '.'.
+std::string ExceptionBoxText(const std::exception& error);
+
+// The longest text an error box shows, in characters; a longer one keeps its beginning and end
+// with "…" between them, so that the box still fits on the screen.
+inline constexpr std::size_t ErrorBoxMaxChars = 400;
+std::string ShortenedInMiddle(const std::string& text, std::size_t maxChars = ErrorBoxMaxChars);
+
+// The application's standard error box for an exception that escaped a handler, its text
+// shortened in the middle where it is long.
+void ShowException(const std::exception& error);
 
 // Runs one event handler and shows what it throws in the error box. The exception stops here,
-// inside the handler's own frame: unwinding through the toolkit's event dispatch would leave its
-// bookkeeping half done.
-template <class Handler> void RunHandler(QWidget* parent, Handler&& handler) {
+// inside the handler's own frame: unwinding through the platform's event dispatch would leave its
+// bookkeeping half done, or cross frames of the operating system that know nothing of C++.
+template <class Handler> void RunHandler(Handler&& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowException(error, parent);
+        ShowException(error);
     }
 }
 

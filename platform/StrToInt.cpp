@@ -2,8 +2,6 @@
 
 #include "EConvertError.h"
 
-#include <QByteArray>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -60,22 +58,15 @@ std::optional<int> Parse(std::string_view text) {
     return static_cast<int>(value);
 }
 
-bool IsAscii(const QString& text) {
-    return std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
-}
 
 } // namespace
 
-int StrToInt(const QString& text) {
-    // Every accepted character is ASCII; checking first keeps a non-ASCII character from being
-    // narrowed into one that would be accepted.
-    std::optional<int> value;
-    if (IsAscii(text)) {
-        const QByteArray ascii = text.toLatin1();
-        value = Parse(std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())));
-    }
+int StrToInt(const std::string& text) {
+    // Every accepted character is ASCII, and no byte of a UTF-8 sequence is: a non-ASCII character
+    // can only fail the parse.
+    const std::optional<int> value = Parse(text);
     if (!value) {
-        throw EConvertError(QStringLiteral("'%1' は整数ではありません").arg(text));
+        throw EConvertError("'" + text + "' は整数ではありません");
     }
     return *value;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 #include <cstdint>
 
 namespace pokopon {
@@ -12,17 +10,17 @@ using TColor = std::uint32_t;
 inline constexpr TColor WhiteColor = 0x00FFFFFF;
 inline constexpr TColor BlackColor = 0x00000000;
 
-// The pixel value of `Format_RGB32`, which keeps red in the third byte.
-constexpr QRgb ToRgb32(TColor color) {
+// A picture's pixel holds 0xXXRRGGBB, blue in the lowest byte: the layout of a 32-bit Windows DIB
+// section and of Qt's RGB32 image alike. The top byte means nothing to either; we write it opaque
+// (Qt's RGB32 expects that) and ignore it when reading, since GDI writes it as zero.
+using Pixel32 = std::uint32_t;
+
+constexpr Pixel32 ToPixel(TColor color) {
     return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
 }
 
-constexpr TColor FromRgb32(QRgb pixel) {
+constexpr TColor FromPixel(Pixel32 pixel) {
     return ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
-}
-
-inline QColor ToQColor(TColor color) {
-    return QColor::fromRgb(ToRgb32(color));
 }
 
 } // namespace pokopon

@@ -2,6 +2,7 @@
 // visible playfield as PNG at the chosen Timer1 ticks, to look at what the game draws.
 #include "core/GameState.h"
 #include "drawing/OffscreenWindow.h"
+#include "platform/qt/QtSurface.h"
 #include "tests/support/KeyFor.h"
 #include "tests/support/SimulatedClock.h"
 
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
             return;
         }
         const QString file = out.filePath(QStringLiteral("frame-%1.png").arg(lastTick, 5, 10, QChar('0')));
-        if (!window.Field().DispImage().Image().save(file)) {
+        if (!pokopon::ImageOf(window.Field().DispImage().PlatformSurface()).save(file)) {
             std::fprintf(stderr, "pokopon-frames: cannot write %s\n", qPrintable(file));
             writeFailed = true;
         }

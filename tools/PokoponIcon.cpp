@@ -6,6 +6,7 @@
 //   cmake --build --preset release --target pokopon-icon
 //   build/release/tools/pokopon-icon packaging/pokopon.png
 #include "drawing/Playfield.h"
+#include "platform/qt/QtSurface.h"
 
 #include "core/GameState.h"
 #include "core/TPokopon.h"
@@ -56,8 +57,7 @@ int main(int argc, char** argv) {
     field.DrawHole(0);
     field.DrawRise(0, FullRise);
 
-    const QImage icon = field.DispImage()
-                            .Image()
+    const QImage icon = pokopon::ImageOf(field.DispImage().PlatformSurface())
                             .copy(mole.X - CropSize / 2, mole.Y - CropAboveRim, CropSize, CropSize)
                             .scaled(IconSize, IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_RGB32);

@@ -44,7 +44,7 @@ TEST(OffscreenWindow, AWholeGameLeavesTheScreenUpToDateAfterEveryEvent) {
     int events = 0;
     clock.AfterEvent = [&](testing::SimulatedClock& c) {
         ++events;
-        ASSERT_EQ(window.Field().DispImage().Image(), window.Field().GrImage().Image())
+        ASSERT_TRUE(SamePixels(window.Field().DispImage(), window.Field().GrImage()))
             << "at " << c.Now() << " ms";
         if (s.Phase == PhasePlay && events % 40 == 0) {
             for (int i = 0; i < s.PokCount; ++i) {

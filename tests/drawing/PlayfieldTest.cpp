@@ -1,10 +1,9 @@
 #include "tests/drawing/FieldFixture.h"
+#include "tests/platform/PixelFixtures.h"
 
 #include "drawing/LetterFont.h"
 
 #include "core/KeyTable.h"
-
-#include <QFontMetrics>
 
 #include <functional>
 
@@ -12,15 +11,17 @@ namespace pokopon {
 namespace {
 
 using testing::FieldFixture;
+using testing::PixelGrid;
+using testing::Snapshot;
 
 // Every pixel of `after` outside `touched` is as in `before`.
-void ExpectUnchangedOutside(const QImage& before, const Bitmap& after, const TRect& touched) {
+void ExpectUnchangedOutside(const PixelGrid& before, const Bitmap& after, const TRect& touched) {
     int changed = 0;
     for (int y = 0; y < after.Height(); ++y) {
         for (int x = 0; x < after.Width(); ++x) {
             const bool inside =
                 x >= touched.Left && x < touched.Right && y >= touched.Top && y < touched.Bottom;
-            if (!inside && before.pixel(x, y) != after.Image().pixel(x, y)) {
+            if (!inside && before.At(x, y) != after.Pixel(x, y)) {
                 ++changed;
             }
         }
@@ -30,8 +31,10 @@ void ExpectUnchangedOutside(const QImage& before, const Bitmap& after, const TRe
 
 // The cell that the letter font writes for `text` with its corner at (x, y).
 TRect LetterCell(int x, int y, const char* text) {
-    const QFontMetrics metrics(LetterFont());
-    return {x, y, x + metrics.horizontalAdvance(QString::fromUtf8(text)), y + metrics.height()};
+    Bitmap scratch(1, 1);
+    scratch.Canvas().SetFont(LetterFont());
+    const TSize cell = scratch.Canvas().TextExtent(text);
+    return {x, y, x + cell.Width, y + cell.Height};
 }
 
 TRect Union(const TRect& a, const TRect& b) {
@@ -56,17 +59,13 @@ class PlayfieldOps : public FieldFixture {
     }
 
     // Slot `slot`'s sprite from `list`, drawn alone onto a scratch bitmap.
-    QImage Sprite(const ImageList& list, int slot) {
-        Bitmap b(CellWidth, CellHeight);
-        list.Draw(b.Canvas(), 0, 0, slot);
-        return b.Image().copy();
-    }
+    PixelGrid Sprite(const ImageList& list, int slot) { return Snapshot(list.At(slot)); }
 
-    void ExpectAreaIs(const TRect& area, const QImage& source, int sourceLeft, int sourceTop) {
+    void ExpectAreaIs(const TRect& area, const PixelGrid& source, int sourceLeft, int sourceTop) {
         for (int y = area.Top; y < area.Bottom; ++y) {
             for (int x = area.Left; x < area.Right; ++x) {
-                ASSERT_EQ(field.GrImage().Image().pixel(x, y),
-                          source.pixel(x - area.Left + sourceLeft, y - area.Top + sourceTop))
+                ASSERT_EQ(field.GrImage().Pixel(x, y),
+                          source.At(x - area.Left + sourceLeft, y - area.Top + sourceTop))
                     << x << "," << y;
             }
         }
@@ -97,7 +96,7 @@ TEST_P(PlayfieldTouches, NothingOutsideTheTouchedRectangleChanges) {
     field.DrawHole(0);
     field.DrawRise(0, 6);
     field.DrawLetter(0);
-    const QImage before = field.GrImage().Image().copy();
+    const PixelGrid before = Snapshot(field.GrImage());
     GetParam().op(field);
     ExpectUnchangedOutside(before, field.GrImage(), GetParam().touched);
 }
@@ -160,9 +159,9 @@ TEST_F(PlayfieldOps, LetterIsWrittenAtItsPointOverAClearedBox) {
     expected.Canvas().FillRect(expected.ClientRect());
     expected.Canvas().SetFont(LetterFont());
     expected.Canvas().SetFontColor(LetterColor);
-    expected.Canvas().TextOut(93, 100, QStringLiteral("Ｆ"));
+    expected.Canvas().TextOut(93, 100, "Ｆ");
     const TRect cell = LetterCell(93, 100, "Ｆ");
-    ExpectAreaIs(cell, expected.Image(), cell.Left, cell.Top);
+    ExpectAreaIs(cell, Snapshot(expected), cell.Left, cell.Top);
     // The rest of the box is cleared to the background.
     ExpectBackground({91, 100, 93, 116});
     ExpectBackground({cell.Right, 100, 109, 116});
@@ -178,15 +177,15 @@ TEST_F(PlayfieldOps, ClearLetterLeavesTheBoxBackground) {
 TEST_F(PlayfieldOps, EraseCellClearsHoleMoleAndLetterInOneCopy) {
     Crowd();
     RaiseFully(0, X, Y, "Ｆ");
-    const QRegion presented = field.EraseCell(0);
+    const TRegion presented = field.EraseCell(0);
     ExpectBackground({78, 76, 121, 117});
-    EXPECT_EQ(presented, QRegion(78, 76, 43, 41));
+    EXPECT_EQ(presented, TRegion(TRect{78, 76, 121, 117}));
 }
 
 TEST_F(PlayfieldOps, SinkMovesTheMoleAreaDownOnePixel) {
     Crowd();
     RaiseFully(0, X, Y, "Ｆ");
-    const QImage before = field.GrImage().Image().copy();
+    const PixelGrid before = Snapshot(field.GrImage());
     field.SinkAt(X, Y);
     ExpectAreaIs({85, 75, 115, 104}, before, 85, 74);
 }
@@ -196,8 +195,8 @@ TEST_F(PlayfieldOps, TwentyNineSinksFillTheAreaWithTheRowAbove) {
     Place(1, X, Y - 29);
     field.DrawRise(1, 6);
     RaiseFully(0, X, Y, "Ｆ");
-    const QImage before = field.GrImage().Image().copy();
-    ASSERT_NE(before.pixel(87, Y - 26), before.pixel(100, Y - 26)) << "the row above shows the body sides";
+    const PixelGrid before = Snapshot(field.GrImage());
+    ASSERT_NE(before.At(87, Y - 26), before.At(100, Y - 26)) << "the row above shows the body sides";
     for (int i = 0; i < 29; ++i) {
         field.SinkAt(X, Y);
     }
@@ -208,7 +207,7 @@ TEST_F(PlayfieldOps, TwentyNineSinksFillTheAreaWithTheRowAbove) {
 
 TEST_F(PlayfieldOps, SweepLineCopiesOneFullWidthRowDown) {
     Crowd();
-    const QImage before = field.GrImage().Image().copy();
+    const PixelGrid before = Snapshot(field.GrImage());
     field.SweepLine(111);
     ExpectAreaIs({0, 101, Width, 102}, before, 0, 100);
 }
@@ -216,28 +215,21 @@ TEST_F(PlayfieldOps, SweepLineCopiesOneFullWidthRowDown) {
 TEST_F(PlayfieldOps, OperationsThatDoNotPresentLeaveTheScreenAlone) {
     Crowd();
     RaiseFully(0, X, Y, "Ｆ");
-    const QImage shown = field.DispImage().Image().copy();
+    const PixelGrid shown = Snapshot(field.DispImage());
     field.SinkAt(X, Y);
-    EXPECT_EQ(field.DispImage().Image(), shown);
+    EXPECT_EQ(Snapshot(field.DispImage()), shown);
     field.FillBackground();
-    EXPECT_EQ(field.DispImage().Image(), shown);
+    EXPECT_EQ(Snapshot(field.DispImage()), shown);
     field.Present();
-    EXPECT_EQ(field.DispImage().Image(), field.GrImage().Image());
+    EXPECT_EQ(Snapshot(field.DispImage()), Snapshot(field.GrImage()));
 }
 
 TEST_F(PlayfieldOps, SinkOnePixelPresentsTheSunkArea) {
     Crowd();
     RaiseFully(0, X, Y, "Ｆ");
-    const QRegion presented = field.SinkOnePixel(0);
-    EXPECT_EQ(presented, QRegion(85, 75, 30, 29));
-    EXPECT_EQ(field.DispImage().Image(), field.GrImage().Image());
-}
-
-TEST_F(PlayfieldOps, LetterFontHasEveryCharacterTheMolesShow) {
-    const QFontMetrics metrics(LetterFont());
-    for (const std::string_view c : KeyTable) {
-        EXPECT_TRUE(metrics.inFontUcs4(QString::fromUtf8(c.data(), c.size()).toUcs4().front())) << c;
-    }
+    const TRegion presented = field.SinkOnePixel(0);
+    EXPECT_EQ(presented, TRegion(TRect{85, 75, 115, 104}));
+    EXPECT_EQ(Snapshot(field.DispImage()), Snapshot(field.GrImage()));
 }
 
 } // namespace
@@ -248,13 +240,12 @@ namespace {
 
 TEST_F(FieldFixture, AWindowThatGrowsKeepsItsPictureAndGainsBackground) {
     RaiseFully(0, 100, 100, "Ｆ");
-    const QImage before = field.GrImage().Image().copy(0, 0, 200, 200);
+    const PixelGrid before = Snapshot(field.GrImage(), {0, 0, 200, 200});
     field.Resize(Width + 50, Height + 40);
-    EXPECT_EQ(field.GrImage().Image().copy(0, 0, 200, 200), before);
-    for (const QPoint p :
-         {QPoint(Width + 10, 10), QPoint(10, Height + 10), QPoint(Width + 49, Height + 39)}) {
-        EXPECT_EQ(field.GrImage().Pixel(p.x(), p.y()), s.BackColor) << p.x() << "," << p.y();
-        EXPECT_EQ(field.DispImage().Pixel(p.x(), p.y()), s.BackColor) << p.x() << "," << p.y();
+    EXPECT_EQ(Snapshot(field.GrImage(), {0, 0, 200, 200}), before);
+    for (const auto& [x, y] : {std::pair{Width + 10, 10}, std::pair{10, Height + 10}, std::pair{Width + 49, Height + 39}}) {
+        EXPECT_EQ(field.GrImage().Pixel(x, y), s.BackColor) << x << "," << y;
+        EXPECT_EQ(field.DispImage().Pixel(x, y), s.BackColor) << x << "," << y;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "tests/drawing/FieldFixture.h"
+#include "tests/platform/PixelFixtures.h"
 
 #include <random>
 
@@ -21,7 +22,7 @@ TEST_P(PartialPresent, ScreenEqualsAFullCopyAfterEveryPresent) {
         const int slot = below(SlotCount);
         Place(slot, below(field.FieldWidth() + 40) - 20, below(field.FieldHeight() + 40) - 20,
               letters[below(4)]);
-        const QImage shown = field.DispImage().Image().copy();
+        const testing::PixelGrid shown = testing::Snapshot(field.DispImage());
         bool presents = true;
         switch (below(11)) {
         case 0:
@@ -62,13 +63,13 @@ TEST_P(PartialPresent, ScreenEqualsAFullCopyAfterEveryPresent) {
             break;
         }
         if (presents) {
-            ASSERT_EQ(field.DispImage().Image(), field.GrImage().Image()) << "step " << step;
-        } else if (field.DispImage().Image().size() == shown.size()) {
-            ASSERT_EQ(field.DispImage().Image(), shown) << "step " << step;
+            ASSERT_TRUE(SamePixels(field.DispImage(), field.GrImage())) << "step " << step;
+        } else if (field.DispImage().ClientRect() == shown.Area) {
+            ASSERT_EQ(testing::Snapshot(field.DispImage()), shown) << "step " << step;
         }
     }
     field.Present();
-    EXPECT_EQ(field.DispImage().Image(), field.GrImage().Image());
+    EXPECT_TRUE(SamePixels(field.DispImage(), field.GrImage()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PartialPresent, ::testing::Values(1u, 2u, 3u, 4u, 5u));
@@ -77,9 +78,9 @@ TEST_F(FieldFixture, PresentCopiesOnlyWhatChanged) {
     Place(0, 300, 200);
     field.DrawHole(0);
     field.SinkAt(500, 300);
-    const QRegion presented = field.Present();
-    EXPECT_EQ(presented, QRegion(485, 275, 30, 29));
-    EXPECT_TRUE(field.Present().isEmpty());
+    const TRegion presented = field.Present();
+    EXPECT_EQ(presented, TRegion(TRect{485, 275, 515, 304}));
+    EXPECT_TRUE(field.Present().IsEmpty());
 }
 
 } // namespace

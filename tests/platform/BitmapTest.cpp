@@ -26,9 +26,9 @@ TEST(BitmapSize, TheSameSizeAgainKeepsThePictureWhereItIs) {
     Bitmap b(4, 3);
     b.Canvas().SetBrushColor(Ink);
     b.Canvas().FillRect(b.ClientRect());
-    const uchar* pixels = b.Image().constBits();
+    const Pixel32* pixels = b.Pixels().Bits;
     b.SetSize(4, 3);
-    EXPECT_EQ(b.Image().constBits(), pixels);
+    EXPECT_EQ(b.Pixels().Bits, pixels);
     EXPECT_EQ(BitmapText(b, b.ClientRect(), WhiteColor), "####\n"
                                                          "####\n"
                                                          "####\n");

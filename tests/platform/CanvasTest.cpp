@@ -1,10 +1,6 @@
 #include "tests/platform/PixelFixtures.h"
 
 #include "platform/Bitmap.h"
-#include "platform/FontFallbacks.h"
-
-#include <QFontInfo>
-#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +23,8 @@ TEST(CanvasColour, KeepsRedInTheLowestByte) {
     Bitmap b(1, 1);
     b.Canvas().SetBrushColor(0x00000080);
     b.Canvas().FillRect(b.ClientRect());
-    const QColor shown(b.Image().pixel(0, 0));
-    EXPECT_EQ(shown.red(), 0x80);
-    EXPECT_EQ(shown.green(), 0);
-    EXPECT_EQ(shown.blue(), 0);
+    // Pictures keep blue in the lowest byte of a pixel, as DIB sections do.
+    EXPECT_EQ(b.Pixels().Bits[0] & 0x00FFFFFFu, 0x00800000u);
 }
 
 struct FillCase {
@@ -137,10 +131,15 @@ TEST(CanvasCopyRectSizes, RectanglesOfDifferentSizeAreRefused) {
     EXPECT_THROW(b.Canvas().CopyRect({0, 0, 4, 4}, b.Canvas(), {0, 0, 4, 5}), std::invalid_argument);
 }
 
+struct Point {
+    int x;
+    int y;
+};
+
 struct LineCase {
     const char* name;
-    QPoint from;
-    QPoint to;
+    Point from;
+    Point to;
 
     friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -153,17 +152,17 @@ TEST_P(CanvasThinLine, PaintsTheStartButNotTheEndPoint) {
     const LineCase& c = GetParam();
     Bitmap b(12, 12);
     b.Canvas().SetPenColor(Ink);
-    b.Canvas().MoveTo(c.from.x(), c.from.y());
-    b.Canvas().LineTo(c.to.x(), c.to.y());
+    b.Canvas().MoveTo(c.from.x, c.from.y);
+    b.Canvas().LineTo(c.to.x, c.to.y);
     int painted = 0;
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
             painted += b.Pixel(x, y) == Ink ? 1 : 0;
         }
     }
-    EXPECT_EQ(b.Pixel(c.from.x(), c.from.y()), Ink);
-    EXPECT_EQ(b.Pixel(c.to.x(), c.to.y()), WhiteColor);
-    EXPECT_EQ(painted, std::max(std::abs(c.to.x() - c.from.x()), std::abs(c.to.y() - c.from.y())));
+    EXPECT_EQ(b.Pixel(c.from.x, c.from.y), Ink);
+    EXPECT_EQ(b.Pixel(c.to.x, c.to.y), WhiteColor);
+    EXPECT_EQ(painted, std::max(std::abs(c.to.x - c.from.x), std::abs(c.to.y - c.from.y)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -301,8 +300,8 @@ bool PaintedTowards(const Bitmap& b, double degrees) {
 
 struct ArcCase {
     const char* name;
-    QPoint startRay;
-    QPoint endRay;
+    Point startRay;
+    Point endRay;
     std::vector<double> paintedAt;
     std::vector<double> blankAt;
 
@@ -315,8 +314,8 @@ TEST_P(CanvasArc, RunsCounterClockwiseBetweenTheRays) {
     const ArcCase& c = GetParam();
     Bitmap b(50, 30);
     b.Canvas().SetPenColor(Ink);
-    b.Canvas().Arc(ArcBounds.Left, ArcBounds.Top, ArcBounds.Right, ArcBounds.Bottom, c.startRay.x(),
-                   c.startRay.y(), c.endRay.x(), c.endRay.y());
+    b.Canvas().Arc(ArcBounds.Left, ArcBounds.Top, ArcBounds.Right, ArcBounds.Bottom, c.startRay.x,
+                   c.startRay.y, c.endRay.x, c.endRay.y);
     for (const double degrees : c.paintedAt) {
         EXPECT_TRUE(PaintedTowards(b, degrees)) << degrees;
     }
@@ -338,20 +337,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CanvasText, WritesOverTheBrushColourFromTheTopLeftCorner) {
     Bitmap b(60, 40);
     Canvas& canvas = b.Canvas();
-    QFont font = FontWithFallbacks(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(19);
-    canvas.SetFont(font);
+    canvas.SetFont({"ＭＳ Ｐゴシック", 19, false});
     canvas.SetFontColor(Ink);
     canvas.SetBrushColor(Paper);
-    const QString text = QStringLiteral("Ｆ");
+    const std::string text = "Ｆ";
     canvas.TextOut(5, 4, text);
 
-    const QSize cell = canvas.TextExtent(text);
-    ASSERT_GT(cell.width(), 0);
+    const TSize cell = canvas.TextExtent(text);
+    ASSERT_GT(cell.Width, 0);
     int ink = 0;
     for (int y = 0; y < b.Height(); ++y) {
         for (int x = 0; x < b.Width(); ++x) {
-            const bool inCell = x >= 5 && x < 5 + cell.width() && y >= 4 && y < 4 + cell.height();
+            const bool inCell = x >= 5 && x < 5 + cell.Width && y >= 4 && y < 4 + cell.Height;
             const TColor pixel = b.Pixel(x, y);
             if (!inCell) {
                 EXPECT_EQ(pixel, WhiteColor) << x << "," << y;

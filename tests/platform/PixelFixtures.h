@@ -2,7 +2,9 @@
 
 #include "platform/Bitmap.h"
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace pokopon::testing {
 
@@ -17,6 +19,37 @@ inline std::string BitmapText(const Bitmap& bitmap, const TRect& area, TColor ba
         text += '\n';
     }
     return text;
+}
+
+// The colours of an area of a bitmap, kept to compare with it later.
+struct PixelGrid {
+    TRect Area;
+    std::vector<TColor> Colors;
+
+    [[nodiscard]] TColor At(int x, int y) const {
+        return Colors[static_cast<std::size_t>((y - Area.Top) * Area.Width() + (x - Area.Left))];
+    }
+    friend bool operator==(const PixelGrid&, const PixelGrid&) = default;
+};
+
+inline PixelGrid Snapshot(const Bitmap& bitmap, const TRect& area) {
+    PixelGrid grid{area, {}};
+    grid.Colors.reserve(static_cast<std::size_t>(area.Width() * area.Height()));
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        for (int x = area.Left; x < area.Right; ++x) {
+            grid.Colors.push_back(bitmap.Pixel(x, y));
+        }
+    }
+    return grid;
+}
+
+inline PixelGrid Snapshot(const Bitmap& bitmap) {
+    return Snapshot(bitmap, bitmap.ClientRect());
+}
+
+// gtest prints a grid that differs by its size and first differing pixel, not megabytes of values.
+inline void PrintTo(const PixelGrid& grid, std::ostream* os) {
+    *os << grid.Area.Width() << "x" << grid.Area.Height() << " pixels";
 }
 
 // Every pixel a colour of its own, so that a test can tell where each one came from.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Unit3.h"
+#include "ui/qt/Unit3.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -18,8 +18,8 @@ namespace {
 TEST(FormShow, LaysTheWindowOutForItsClientArea) {
     ShownForm f;
     ASSERT_EQ(f.ui.ClientArea->size(), QSize(1000, 700));
-    EXPECT_EQ(f.form.FieldWidth(), 1000);
-    EXPECT_EQ(f.form.FieldHeight(), 700);
+    EXPECT_EQ(f.form.Logic().FieldWidth(), 1000);
+    EXPECT_EQ(f.form.Logic().FieldHeight(), 700);
     EXPECT_EQ(f.ui.DispImage->geometry(), QRect(0, 0, 1000, 700));
     EXPECT_EQ(f.ui.SetteiPanel->pos(), QPoint(284, 96));
     EXPECT_EQ(f.ui.KokubanS->pos(), QPoint(284, 164));
@@ -34,7 +34,7 @@ TEST(FormShow, LaysTheWindowOutForItsClientArea) {
     EXPECT_TRUE(f.ui.KokubanS->isVisible());
     EXPECT_EQ(f.ui.PokCountEdit->text(), "8");
     EXPECT_EQ(f.ui.LimitTimeEdit->text(), "30");
-    EXPECT_EQ(f.form.CharacterSetIndex(), 4);
+    EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 4);
     EXPECT_EQ(f.form.windowTitle(), "ぽこぽん");
     EXPECT_TRUE(f.MenusEnabled());
     // The empty playfield is on the screen.
@@ -100,7 +100,7 @@ TEST(Settings, CancelRestoresTheCharacterSetAndConfirmTakesIt) {
     f.OpenSettings();
     f.ui.RadioItem0->setChecked(true);
     QTest::mouseClick(f.ui.CancelButton, Qt::LeftButton);
-    EXPECT_EQ(f.form.CharacterSetIndex(), 4);
+    EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 4);
     EXPECT_EQ(f.s.CharCount, 21);
     EXPECT_TRUE(f.MenusEnabled());
 
@@ -108,7 +108,7 @@ TEST(Settings, CancelRestoresTheCharacterSetAndConfirmTakesIt) {
     f.ui.RadioItem6->setChecked(true);
     f.Confirm("8", "30");
     EXPECT_EQ(f.s.CharCount, 36);
-    EXPECT_EQ(f.form.CharacterSetIndex(), 6);
+    EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 6);
 }
 
 TEST(Settings, ThePanelHidesTheStartBoardBehindIt) {
@@ -124,9 +124,9 @@ TEST(Settings, ThePanelHidesTheStartBoardBehindIt) {
 
 TEST(Settings, TheSqueakBoxIsReadWhenASoundWouldPlay) {
     ShownForm f;
-    EXPECT_FALSE(f.form.SoundsOn());
+    EXPECT_FALSE(f.form.Logic().SoundsOn());
     f.ui.SakebiCheckBox->setChecked(true);
-    EXPECT_TRUE(f.form.SoundsOn());
+    EXPECT_TRUE(f.form.Logic().SoundsOn());
 }
 
 TEST(Menus, AreDisabledDuringAGameAndBackAfterAnInterrupt) {
@@ -139,7 +139,7 @@ TEST(Menus, AreDisabledDuringAGameAndBackAfterAnInterrupt) {
 
     f.s.Phase = PhasePlay;
     f.ui.TimePanel->show();
-    f.form.SetTimer2Interval(1000);
+    f.form.Logic().SetTimer2Interval(1000);
     QTest::mouseDClick(f.ui.TimePanel, Qt::LeftButton);
     EXPECT_EQ(f.s.Phase, PhaseIdle);
     EXPECT_EQ(f.ui.TimePanel->text(), "中断しちゃった。");

@@ -28,7 +28,7 @@ TEST(WindowFaults, TheCloseBoxAnsweredNoInEveryPhaseLetsTheGameGoOn) {
 
 // Every visible pixel is what the off-screen playfield holds.
 bool DisplayMatchesPlayfield(const TForm1& form) {
-    return form.Field().DispImage().Image() == form.Field().GrImage().Image();
+    return SamePixels(form.Field().DispImage(), form.Field().GrImage());
 }
 
 TEST(WindowFaults, ResizingAndMinimisingDuringPlayNeitherStopsNorCorruptsTheGame) {
@@ -40,8 +40,8 @@ TEST(WindowFaults, ResizingAndMinimisingDuringPlayNeitherStopsNorCorruptsTheGame
         f.form.resize(size);
         WaitFor([] { return false; }, 300); // let a few ticks draw at the new size
         EXPECT_EQ(f.ui.DispImage->size(), f.ui.ClientArea->size());
-        EXPECT_EQ(f.form.FieldWidth(), f.ui.ClientArea->width());
-        f.form.Present();
+        EXPECT_EQ(f.form.Logic().FieldWidth(), f.ui.ClientArea->width());
+        f.form.Logic().Present();
         EXPECT_TRUE(DisplayMatchesPlayfield(f.form)) << size.width() << "x" << size.height();
     }
     f.form.showMinimized();

@@ -5,25 +5,24 @@
 #include "platform/EConvertError.h"
 #include "platform/StrToInt.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace {
 
-[[noreturn]] void Mismatch(const QString& text, const char* what) {
-    std::fprintf(stderr, "StrToInt(\"%s\"): %s\n", text.toUtf8().constData(), what);
+[[noreturn]] void Mismatch(const std::string& text, const char* what) {
+    std::fprintf(stderr, "StrToInt(\"%s\"): %s\n", text.c_str(), what);
     std::abort();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const std::optional<std::int32_t> expected = pokopon::testing::ModelIntegerEntry(text.toStdU16String());
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::optional<std::int32_t> expected = pokopon::testing::ModelIntegerEntry(text);
     try {
         const int value = pokopon::StrToInt(text);
         if (!expected) {
@@ -36,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (expected) {
             Mismatch(text, "rejected, the model accepts it");
         }
-        if (error.Message() != QStringLiteral("'") + text + QStringLiteral("' は整数ではありません")) {
+        if (error.Message() != "'" + text + "' は整数ではありません") {
             Mismatch(text, "an error message that does not quote the text");
         }
     }

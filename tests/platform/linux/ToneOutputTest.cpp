@@ -1,6 +1,6 @@
-#include "platform/ToneOutput.h"
-#include "platform/ToneSamples.h"
-#include "platform/ToneSink.h"
+#include "platform/linux/ToneOutput.h"
+#include "platform/linux/ToneSamples.h"
+#include "platform/linux/ToneSink.h"
 
 #include <gtest/gtest.h>
 

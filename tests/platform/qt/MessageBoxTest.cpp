@@ -3,7 +3,7 @@
 #include "platform/EConvertError.h"
 #include "platform/ExceptionBox.h"
 #include "platform/StrToInt.h"
-#include "platform/YesNoBox.h"
+#include "platform/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -19,16 +19,11 @@ using testing::AnswerNextMessageBox;
 using testing::Click;
 using testing::ShownBox;
 
-class ExceptionBoxTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QCoreApplication::setApplicationName(QStringLiteral("pokopon")); }
-};
-
-TEST_F(ExceptionBoxTest, ConversionErrorShowsCriticalBoxWithOkAndFullStop) {
+TEST(ExceptionBox, ConversionErrorShowsCriticalBoxWithOkAndFullStop) {
     ShownBox shown;
     AnswerNextMessageBox(shown, Click(QMessageBox::Ok));
     try {
-        StrToInt(QStringLiteral("abc"));
+        StrToInt("abc");
         FAIL() << "accepted";
     } catch (const EConvertError& error) {
         ShowException(error);
@@ -39,51 +34,41 @@ TEST_F(ExceptionBoxTest, ConversionErrorShowsCriticalBoxWithOkAndFullStop) {
     EXPECT_EQ(shown.buttons, QMessageBox::Ok);
 }
 
-TEST_F(ExceptionBoxTest, CaptionFollowsApplicationName) {
+TEST(ExceptionBox, CaptionIsTheApplicationTitleWhateverQtCallsTheApplication) {
     QCoreApplication::setApplicationName(QStringLiteral("other"));
     ShownBox shown;
     AnswerNextMessageBox(shown, Click(QMessageBox::Ok));
     ShowException(std::runtime_error("x"));
-    EXPECT_EQ(shown.caption, u"other");
+    EXPECT_EQ(shown.caption, u"pokopon");
 }
 
-TEST_F(ExceptionBoxTest, FullStopOnlyAfterCharactersAboveFullStop) {
-    const struct {
-        const char* message;
-        const char* shown;
-    } cases[] = {
-        {"Done.", "Done."},
-        {"Stop!", "Stop!"},
-        {"a-", "a-"},
-        {"a,", "a,"},
-        {"Why?", "Why?."},
-        {"x/", "x/."},
-        {"0", "0."},
-        {"", ""},
-        {"終わり", "終わり."},
-        {"全角。", "全角。."},
-        {"emoji\xF0\x9F\x90\xAD", "emoji\xF0\x9F\x90\xAD."},
-    };
-    for (const auto& c : cases) {
-        ShownBox shown;
-        AnswerNextMessageBox(shown, Click(QMessageBox::Ok));
-        ShowException(std::runtime_error(c.message));
-        EXPECT_EQ(shown.text, QString::fromUtf8(c.shown)) << c.message;
-    }
-}
-
-TEST_F(ExceptionBoxTest, ShowsTheWholeMessagePastNulCharacters) {
-    const QString message = QStringLiteral("'1") + QChar(u'\0') + QStringLiteral("2' は整数ではありません");
+TEST(ExceptionBox, ShowsTheWholeMessagePastNulCharacters) {
+    const std::string message = std::string("'1") + '\0' + "2' は整数ではありません";
     ShownBox shown;
     AnswerNextMessageBox(shown, Click(QMessageBox::Ok));
     ShowException(EConvertError(message));
-    EXPECT_EQ(shown.text, message + u'.');
+    EXPECT_EQ(shown.text, QString::fromStdString(message) + u'.');
+}
+
+// A 10,000-character entry made a box four thousand pixels tall, its OK button off the screen.
+TEST(ExceptionBox, AVeryLongMessageStillFitsOnTheScreen) {
+    QWidget screenOwner;
+    ShownBox shown;
+    int boxHeight = 0;
+    AnswerNextMessageBox(shown, [&boxHeight](QMessageBox& box) {
+        boxHeight = box.sizeHint().height();
+        box.button(QMessageBox::Ok)->click();
+    });
+    ShowException(EConvertError("'" + std::string(10000, '7') + "' は整数ではありません"));
+    EXPECT_TRUE(shown.text.startsWith(u"'777"));
+    EXPECT_TRUE(shown.text.endsWith(u"' は整数ではありません."));
+    EXPECT_LT(boxHeight, 600);
 }
 
 TEST(YesNoBox, ShowsCaptionTextAndOnlyYesAndNoWithoutIcon) {
     ShownBox shown;
     AnswerNextMessageBox(shown, Click(QMessageBox::No));
-    AskYesNo(QStringLiteral("お知らせ"), QStringLiteral("終わっちゃっていいの？"));
+    AskYesNo("お知らせ", "終わっちゃっていいの？");
     EXPECT_EQ(shown.caption, u"お知らせ");
     EXPECT_EQ(shown.text, u"終わっちゃっていいの？");
     EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
@@ -107,7 +92,7 @@ TEST(YesNoBox, ReturnsWhetherYesWasChosen) {
     for (const auto& c : cases) {
         ShownBox shown;
         AnswerNextMessageBox(shown, c.act);
-        EXPECT_EQ(AskYesNo(QStringLiteral("お知らせ"), QStringLiteral("?")), c.yes) << c.answer;
+        EXPECT_EQ(AskYesNo("お知らせ", "?"), c.yes) << c.answer;
     }
 }
 

@@ -8,4 +8,11 @@ QFont FontWithFallbacks(const QString& family) {
     return font;
 }
 
+QFont ToQFont(const FontSpec& spec) {
+    QFont font = FontWithFallbacks(QString::fromStdString(spec.Family));
+    font.setPixelSize(spec.PixelSize);
+    font.setBold(spec.Bold);
+    return font;
+}
+
 } // namespace pokopon

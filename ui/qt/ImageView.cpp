@@ -1,5 +1,8 @@
 #include "ImageView.h"
 
+#include "platform/Bitmap.h"
+#include "platform/qt/QtSurface.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -9,18 +12,20 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ImageView::SetImage(const QImage* image) {
-    image_ = image;
+void ImageView::SetBitmap(const pokopon::Bitmap* bitmap) {
+    bitmap_ = bitmap;
     update();
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (image_ == nullptr) {
+    if (bitmap_ == nullptr) {
         painter.fillRect(event->rect(), Qt::white);
         return;
     }
+    // The bitmap's picture is made anew when it changes size, so it is looked up at each paint.
+    const QImage& image = pokopon::ImageOf(bitmap_->PlatformSurface());
     for (const QRect& r : event->region()) {
-        painter.drawImage(r, *image_, r);
+        painter.drawImage(r, image, r);
     }
 }

@@ -4,7 +4,7 @@
 #include "PulseToneSink.h"
 #include "ToneSamples.h"
 
-#include <QCoreApplication>
+#include "platform/MessageBoxes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,7 +23,7 @@ constexpr auto HandOverGrace = std::chrono::milliseconds(250);
 constexpr int MaxSoundingMs = 10'000;
 
 ToneOutput::SinkOpener SystemSink() {
-    std::string name = QCoreApplication::applicationName().toStdString();
+    std::string name = ApplicationTitle;
     return [name = std::move(name)](std::stop_token stop) -> std::unique_ptr<ToneSink> {
         if (auto pulse = PulseToneSink::Open(name, stop)) {
             return pulse;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FontSpec.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -13,5 +15,8 @@ inline const QStringList JapaneseFallbackFamilies = {"IPAPGothic", "IPAGothic", 
 // A font that asks for `family` first and then for the installed Japanese families, so that
 // full-width text never falls through to a face without those glyphs.
 QFont FontWithFallbacks(const QString& family);
+
+// The font the form names, with the fallbacks, at its pixel size.
+QFont ToQFont(const FontSpec& spec);
 
 } // namespace pokopon

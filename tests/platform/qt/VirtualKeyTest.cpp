@@ -1,4 +1,4 @@
-#include "platform/VirtualKey.h"
+#include "platform/qt/VirtualKey.h"
 
 #include <QKeyEvent>
 

@@ -1,22 +1,23 @@
 #include "Application.h"
 
 #include "platform/ExceptionBox.h"
+#include "platform/MessageBoxes.h"
 
 #include <stdexcept>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // The title: the caption of the error box. Not a display name, which Qt would add to
     // every window caption.
-    setApplicationName(QStringLiteral("pokopon"));
+    setApplicationName(QString::fromUtf8(pokopon::ApplicationTitle));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        pokopon::ShowException(error, activeWindow());
+        pokopon::ShowException(error);
     } catch (...) {
-        pokopon::ShowException(std::runtime_error("unknown error"), activeWindow());
+        pokopon::ShowException(std::runtime_error("unknown error"));
     }
     return false;
 }

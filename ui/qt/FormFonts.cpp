@@ -1,6 +1,6 @@
 #include "FormFonts.h"
 
-#include "platform/FontFallbacks.h"
+#include "platform/qt/FontFallbacks.h"
 #include "ui_Unit3.h"
 
 namespace {

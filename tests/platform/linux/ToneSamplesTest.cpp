@@ -1,4 +1,4 @@
-#include "platform/ToneSamples.h"
+#include "platform/linux/ToneSamples.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,7 @@
-#include "platform/FontFallbacks.h"
+#include "platform/qt/FontFallbacks.h"
+
+#include "core/KeyTable.h"
+#include "drawing/LetterFont.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,6 +16,13 @@ TEST(FontFallbacks, AMissingFamilyFallsBackToAFaceWithFullWidthLetters) {
     EXPECT_TRUE(JapaneseFallbackFamilies.contains(QFontInfo(font).family()))
         << QFontInfo(font).family().toStdString();
     EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'Ｆ'));
+}
+
+TEST(FontFallbacks, LetterFontHasEveryCharacterTheMolesShow) {
+    const QFontMetrics metrics(ToQFont(LetterFont()));
+    for (const std::string_view c : KeyTable) {
+        EXPECT_TRUE(metrics.inFontUcs4(QString::fromUtf8(c.data(), std::ssize(c)).toUcs4().front())) << c;
+    }
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/FontSpec.h"
+#include "platform/Surface.h"
+
+#include <windows.h>
+
+#include <optional>
+
+namespace pokopon {
+
+// A bitmap's picture on Windows: a top-down 32-bit DIB section selected into a memory device
+// context of its own, so that GDI draws on it and the window copies from it. A picture of no
+// pixels has no DIB section.
+struct Surface {
+    HBITMAP Bitmap = nullptr;
+    HGDIOBJ FormerBitmap = nullptr;
+    HDC Dc = nullptr;
+    Pixel32* Bits = nullptr;
+    int Width = 0;
+    int Height = 0;
+    // The font last made for the canvas, kept selected into Dc.
+    std::optional<FontSpec> FontMadeFor;
+    HFONT Font = nullptr;
+    HGDIOBJ FormerFont = nullptr;
+};
+
+inline HDC DeviceContextOf(const Surface& surface) {
+    return surface.Dc;
+}
+
+} // namespace pokopon

@@ -1,0 +1,218 @@
+#include "Unit3.h"
+
+#include "FormFonts.h"
+#include "platform/MessageBoxes.h"
+#include "platform/qt/VirtualKey.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <cstdlib>
+
+using namespace pokopon;
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), timer1_([this] { logic_.Timer1Timer(); }), timer2_([this] { logic_.Timer2Timer(); }) {
+    ui_.setupUi(this);
+    ApplyFormFonts(ui_);
+    // The window takes the game's keys itself; an input method must leave them alone.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setFocusPolicy(Qt::StrongFocus);
+    ui_.ClientArea->installEventFilter(this);
+    ui_.GrImage->SetBitmap(&logic_.Field().GrImage());
+    ui_.DispImage->SetBitmap(&logic_.Field().DispImage());
+
+    FormLogic& logic = logic_;
+    connect(ui_.SetteiMenu, &QAction::triggered, this, [&logic] { logic.SetteiMenuClick(); });
+    connect(ui_.StartMenu, &QAction::triggered, this, [&logic] { logic.StartMenuClick(); });
+    connect(ui_.QuitMenu, &QAction::triggered, this, [&logic] { logic.QuitMenuClick(); });
+    connect(ui_.SetteiButton, &QPushButton::clicked, this, [&logic] { logic.SetteiButtonClick(); });
+    connect(ui_.CancelButton, &QPushButton::clicked, this, [&logic] { logic.CancelButtonClick(); });
+    connect(ui_.TimePanel, &Panel::DoubleClicked, this, [&logic] { logic.TimePanelDblClick(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormShow() {
+    if (workArea_.isValid()) {
+        setGeometry(workArea_);
+    } else {
+        // The geometry is right at once where no window manager runs; where one does, it is
+        // asked to maximise the window so that its frame, too, stays inside the work area.
+        setGeometry(screen()->availableGeometry());
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    if (layout() != nullptr) {
+        layout()->activate();
+    }
+    FitImagesToClientArea();
+    ui_.GrImage->hide();
+    ui_.TempImage->resize(CellWidth, CellHeight);
+    const QSize client = ui_.ClientArea->size();
+    logic_.FormShow({client.width(), client.height()});
+}
+
+// ---- controls ---------------------------------------------------------------------------------
+
+QWidget* TForm1::Widget(Control control) {
+    switch (control) {
+    case Control::TimePanel:
+        return ui_.TimePanel;
+    case Control::IntroPanel:
+        return ui_.IntroPanel;
+    case Control::KokubanS:
+        return ui_.KokubanS;
+    case Control::KokubanE:
+        return ui_.KokubanE;
+    case Control::SetteiPanel:
+        return ui_.SetteiPanel;
+    case Control::SeisekiData:
+        return ui_.SeisekiData;
+    case Control::MisstouchData:
+        return ui_.MisstouchData;
+    case Control::KohyoMessage:
+        return ui_.KohyoMessage;
+    }
+    throw std::invalid_argument("unknown control");
+}
+
+void TForm1::SetCaption(Control control, const std::string& caption) {
+    auto* label = qobject_cast<QLabel*>(Widget(control));
+    if (label == nullptr) {
+        throw std::invalid_argument("this control has no caption");
+    }
+    label->setText(QString::fromStdString(caption));
+}
+
+void TForm1::SetVisible(Control control, bool visible) {
+    Widget(control)->setVisible(visible);
+}
+
+void TForm1::Move(Control control, int left, int top) {
+    Widget(control)->move(left, top);
+}
+
+TSize TForm1::SizeOf(Control control) {
+    const QSize size = Widget(control)->size();
+    return {size.width(), size.height()};
+}
+
+std::string TForm1::EditText(Edit edit) {
+    return (edit == Edit::PokCountEdit ? ui_.PokCountEdit : ui_.LimitTimeEdit)->text().toStdString();
+}
+
+void TForm1::SetEditText(Edit edit, const std::string& text) {
+    (edit == Edit::PokCountEdit ? ui_.PokCountEdit : ui_.LimitTimeEdit)->setText(QString::fromStdString(text));
+}
+
+int TForm1::ItemIndex() {
+    const auto buttons = ui_.RadioGroup1Items->buttons();
+    return static_cast<int>(buttons.indexOf(ui_.RadioGroup1Items->checkedButton()));
+}
+
+void TForm1::SetItemIndex(int index) {
+    const auto buttons = ui_.RadioGroup1Items->buttons();
+    if (index < 0 || index >= buttons.size()) {
+        // Unchecking needs the group's exclusivity off for a moment.
+        ui_.RadioGroup1Items->setExclusive(false);
+        for (QAbstractButton* b : buttons) {
+            b->setChecked(false);
+        }
+        ui_.RadioGroup1Items->setExclusive(true);
+        return;
+    }
+    buttons[index]->setChecked(true);
+}
+
+bool TForm1::SakebiChecked() {
+    return ui_.SakebiCheckBox->isChecked();
+}
+
+void TForm1::SetMenusEnabled(bool enabled) {
+    ui_.SetteiMenu->setEnabled(enabled);
+    ui_.StartMenu->setEnabled(enabled);
+    ui_.QuitMenu->setEnabled(enabled);
+}
+
+void TForm1::RepaintPlayfield(const TRegion& changed) {
+    QRegion region;
+    for (const TRect& r : changed) {
+        region += QRect(r.Left, r.Top, r.Width(), r.Height());
+    }
+    ui_.DispImage->update(region);
+}
+
+void TForm1::FocusWindow() {
+    setFocus();
+}
+
+void TForm1::SetTimerInterval(TimerId timer, int ms) {
+    (timer == TimerId::Timer1 ? timer1_ : timer2_).SetInterval(ms);
+}
+
+void TForm1::Beep(int frequency, int durationMs) {
+    speaker_.Beep(frequency, durationMs);
+}
+
+bool TForm1::AskYesNo(const std::string& caption, const std::string& text) {
+    return pokopon::AskYesNo(caption, text);
+}
+
+void TForm1::ShowError(const std::string& text) {
+    ShowErrorBox(text);
+}
+
+void TForm1::ExitNow() {
+    std::_Exit(0);
+}
+
+// ---- events -----------------------------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+bool TForm1::event(QEvent* event) {
+    // While a game runs every key is the player's: Alt with a letter must not go to the menu bar.
+    if (event->type() == QEvent::ShortcutOverride && State().Phase != PhaseIdle) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_.ClientArea && event->type() == QEvent::Resize && shown_) {
+        FitImagesToClientArea();
+        const QSize client = ui_.ClientArea->size();
+        logic_.ClientAreaResized({client.width(), client.height()});
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool focusKey = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!focusKey) {
+        FormKeyDown(VirtualKeyCode(*event));
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (logic_.FormClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::FitImagesToClientArea() {
+    const QSize client = ui_.ClientArea->size();
+    ui_.GrImage->setGeometry(0, 0, client.width(), client.height());
+    ui_.DispImage->setGeometry(0, 0, client.width(), client.height());
+}

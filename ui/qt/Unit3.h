@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/Speaker.h"
+#include "platform/Timer.h"
+#include "ui/shared/FormControls.h"
+#include "ui/shared/FormLogic.h"
+#include "ui_Unit3.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+
+// The game's one window on Qt. It creates the controls of its form and forwards their events to
+// the handlers, which are written once in FormLogic; it gives those its controls, clocks and tone.
+class TForm1 : public QMainWindow, public pokopon::FormControls {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The area the window fills when it is first shown; the screen's work area unless set.
+    void SetWorkArea(const QRect& area) { workArea_ = area; }
+
+    // For the tests and the probes: the state, the controls and the playfield as the player has them.
+    pokopon::GameState& State() { return logic_.State(); }
+    Ui::TForm1& Controls() { return ui_; }
+    const pokopon::Playfield& Field() const { return logic_.Field(); }
+    pokopon::FormLogic& Logic() { return logic_; }
+    int Timer1Interval() const { return timer1_.Interval(); }
+    int Timer2Interval() const { return timer2_.Interval(); }
+
+    // Handlers.
+    void FormShow();
+    void FormKeyDown(std::uint16_t key) { logic_.FormKeyDown(key); }
+    void SetteiMenuClick() { logic_.SetteiMenuClick(); }
+    void StartMenuClick() { logic_.StartMenuClick(); }
+    void QuitMenuClick() { logic_.QuitMenuClick(); }
+    void SetteiButtonClick() { logic_.SetteiButtonClick(); }
+    void CancelButtonClick() { logic_.CancelButtonClick(); }
+    void TimePanelDblClick() { logic_.TimePanelDblClick(); }
+
+    // The controls, for the handlers.
+    void SetCaption(pokopon::Control control, const std::string& caption) override;
+    void SetVisible(pokopon::Control control, bool visible) override;
+    void Move(pokopon::Control control, int left, int top) override;
+    pokopon::TSize SizeOf(pokopon::Control control) override;
+    std::string EditText(pokopon::Edit edit) override;
+    void SetEditText(pokopon::Edit edit, const std::string& text) override;
+    int ItemIndex() override;
+    void SetItemIndex(int index) override;
+    bool SakebiChecked() override;
+    void SetMenusEnabled(bool enabled) override;
+    void RepaintPlayfield(const pokopon::TRegion& changed) override;
+    void FocusWindow() override;
+    void SetTimerInterval(pokopon::TimerId timer, int ms) override;
+    void Beep(int frequency, int durationMs) override;
+    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    [[noreturn]] void ExitNow() override;
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* Widget(pokopon::Control control);
+    void FitImagesToClientArea();
+
+    Ui::TForm1 ui_;
+    pokopon::FormLogic logic_{*this};
+    pokopon::Timer timer1_;
+    pokopon::Timer timer2_;
+    pokopon::Speaker speaker_;
+    QRect workArea_;
+    bool shown_ = false;
+};
