@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/KeyTable.h"
+#include "platform/FontSpec.h"
+#include "platform/TColor.h"
+#include "platform/TRect.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace pokopon {
+
+// The window as it was designed, for every platform's form to create: the form itself, its
+// controls in creation order and its menu. Places and font sizes are pixels at 96 dots per inch;
+// a platform on another text size scales them.
+
+// A system colour: 0x80000000 plus the index Windows gives that colour, as the form resource names
+// it; every other colour is 0x00BBGGRR.
+inline constexpr TColor SystemColorFlag = 0x80000000;
+inline constexpr TColor ButtonFaceColor = SystemColorFlag | 15; // COLOR_BTNFACE
+constexpr bool IsSystemColor(TColor color) {
+    return (color & SystemColorFlag) != 0;
+}
+constexpr int SystemColorIndex(TColor color) {
+    return static_cast<int>(color & 0xFFu);
+}
+
+inline constexpr TColor MaroonColor = 0x000080;
+inline constexpr TColor TealColor = 0x808000;
+inline constexpr TColor OliveColor = 0x008080;
+inline constexpr TColor YellowColor = 0x00FFFF;
+inline constexpr TColor AquaColor = 0xFFFF00;
+inline constexpr TColor TimePanelColor = 0x0000AE;
+
+enum class ControlKind { Image, Panel, Label, Edit, RadioGroup, Button, CheckBox };
+
+// Where a control sits: on the form or on one of the three panels that hold controls.
+enum class DesignParent { Form, KokubanS, KokubanE, SetteiPanel };
+
+struct DesignPlace {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+
+    friend constexpr bool operator==(const DesignPlace&, const DesignPlace&) = default;
+};
+
+enum class HorizontalAlign { Left, Centre };
+
+struct TextLayout {
+    HorizontalAlign Horizontal = HorizontalAlign::Left;
+    bool VerticalCentre = false;
+    bool WordWrap = false;
+};
+
+struct ControlDesign {
+    std::string_view Name;
+    ControlKind Kind;
+    DesignParent Parent;
+    DesignPlace Place;
+    bool Visible;
+    // None: the control shows its parent's colour.
+    std::optional<TColor> Color;
+    FontSpec Font;
+    TColor FontColor;
+    TextLayout Layout;
+    // The place in the settings panel's keyboard order; none for a control that takes no focus.
+    std::optional<int> TabOrder;
+    std::string_view Caption;
+};
+
+struct FormDesign {
+    std::string_view Caption;
+    DesignPlace Place;
+    TColor Color;
+    FontSpec Font;
+};
+
+struct MenuDesign {
+    std::string_view Name;
+    std::string_view Caption;
+};
+
+[[nodiscard]] const FormDesign& Form1Design();
+
+// Every control, parents before the controls they hold; later controls lie above earlier ones
+// where they overlap, so the settings panel covers the boards.
+[[nodiscard]] std::span<const ControlDesign> ControlDesigns();
+
+// Throws std::out_of_range for a name the form does not have.
+[[nodiscard]] const ControlDesign& DesignOf(std::string_view name);
+
+// The three items of the menu bar, left to right; they have no submenus.
+inline constexpr std::array<MenuDesign, 3> MenuDesigns = {{
+    {"SetteiMenu", "設定(&C)"},
+    {"StartMenu", "開始(&S)"},
+    {"QuitMenu", "終了(&Q)"},
+}};
+
+// RadioGroup1's items are the character sets', and it shows the first at design time.
+inline constexpr int RadioGroup1ItemCount = static_cast<int>(CharacterSets.size());
+inline constexpr int RadioGroup1DesignIndex = 0;
+constexpr std::string_view RadioGroup1Item(int index) {
+    return CharacterSets[static_cast<std::size_t>(index)].ItemText;
+}
+
+// Where item `index` of a radio group of `groupSize` sits inside the group, for a platform that
+// places the items itself: one column below the caption, the height left shared evenly among the
+// items, the remainder split above and below them. `textHeight` is the height of a line of the
+// group's font.
+[[nodiscard]] TRect RadioItemPlace(int index, int itemCount, TSize groupSize, int textHeight);
+
+} // namespace pokopon
