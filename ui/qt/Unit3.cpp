@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -35,6 +36,11 @@ TForm1::TForm1(QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::FormShow() {
+    FillWorkArea();
+    LayOutForClientArea();
+}
+
+void TForm1::FillWorkArea() {
     if (workArea_.isValid()) {
         setGeometry(workArea_);
     } else {
@@ -43,6 +49,9 @@ void TForm1::FormShow() {
         setGeometry(screen()->availableGeometry());
         setWindowState(windowState() | Qt::WindowMaximized);
     }
+}
+
+void TForm1::LayOutForClientArea() {
     if (layout() != nullptr) {
         layout()->activate();
     }
@@ -51,6 +60,7 @@ void TForm1::FormShow() {
     ui_.TempImage->resize(CellWidth, CellHeight);
     const QSize client = ui_.ClientArea->size();
     logic_.FormShow({client.width(), client.height()});
+    laidOut_ = true;
 }
 
 // ---- controls ---------------------------------------------------------------------------------
@@ -173,7 +183,11 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        FillWorkArea();
+        // A window manager maximises the window when it maps it, after this event: the layout
+        // waits for the first exposure, when the client area is the one the player gets and
+        // nothing has been painted yet.
+        windowHandle()->installEventFilter(this);
     }
 }
 
@@ -187,7 +201,10 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_.ClientArea && event->type() == QEvent::Resize && shown_) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !laidOut_ && windowHandle()->isExposed()) {
+        LayOutForClientArea();
+    }
+    if (watched == ui_.ClientArea && event->type() == QEvent::Resize && laidOut_) {
         FitImagesToClientArea();
         const QSize client = ui_.ClientArea->size();
         logic_.ClientAreaResized({client.width(), client.height()});

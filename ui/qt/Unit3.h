@@ -67,6 +67,8 @@ class TForm1 : public QMainWindow, public pokopon::FormControls {
 
   private:
     QWidget* Widget(pokopon::Control control);
+    void FillWorkArea();
+    void LayOutForClientArea();
     void FitImagesToClientArea();
 
     Ui::TForm1 ui_;
@@ -76,4 +78,5 @@ class TForm1 : public QMainWindow, public pokopon::FormControls {
     pokopon::Speaker speaker_;
     QRect workArea_;
     bool shown_ = false;
+    bool laidOut_ = false;
 };
