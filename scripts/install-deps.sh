@@ -37,5 +37,30 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+# Another apt or dpkg (an upgrade, a desktop updater) may hold the package locks for a while: wait
+# for it instead of failing. apt-get waits for dpkg's own locks given DPkg::Lock::Timeout, but not
+# for the lists and downloads locks, so all four are watched here first: lslocks (util-linux, always
+# there) lists apt's fcntl locks, which flock(1) cannot see.
+lock_wait=600
+package_locks='/var/lib/dpkg/lock(-frontend)?|/var/lib/apt/lists/lock|/var/cache/apt/archives/lock'
+said_waiting=
+wait_for_package_locks() {
+  local deadline=$((SECONDS + lock_wait))
+  # grep reads all of lslocks' output: with -q, lslocks could die of a broken pipe and pipefail
+  # would take that for "no lock held".
+  while "${run[@]}" lslocks --raw --noheadings --output PATH 2>/dev/null | grep -Ex "$package_locks" >/dev/null; do
+    if [ -z "$said_waiting" ]; then
+      echo "install-deps: waiting for another package installation to finish..."
+      said_waiting=1
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "install-deps: the other package installation still runs after ${lock_wait} s; try again later." >&2
+      exit 1
+    fi
+    sleep 2
+  done
+}
+wait_for_package_locks
 "${run[@]}" apt-get update -qq
-"${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+wait_for_package_locks
+"${run[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout="$lock_wait" "${missing[@]}"
