@@ -118,6 +118,20 @@ std::vector<Case> Cases() {
                          pen + "ellipse 2 2 41 35\nellipse 8 8 34 28\n"});
     }
 
+    // Ellipses 3 pixels or less across, where GDI's rules change. None is much taller than
+    // wide: when the height reaches about the square of the width (8 for a width of 3, 18 for
+    // 4, 32 for 5), Wine's fill leaves the top and bottom rows to whatever memory held before,
+    // so the picture would not be the same from one run to the next.
+    for (int width : {1, 3}) {
+        cases.push_back({"ellipses-narrow-pen" + std::to_string(width),
+                         "pen " + std::to_string(width) +
+                             " #\nbrush o\nellipse 3 3 4 4\nellipse 8 3 9 9\nellipse 13 3 15 12\n"
+                             "ellipse 19 3 28 4\nellipse 19 8 28 10\nellipse 32 3 34 6\n"
+                             "ellipse 38 3 41 5\nellipse 3 16 6 23\nellipse 10 16 20 19\n"
+                             "ellipse 24 16 27 19\nellipse 31 16 36 17\nellipse 31 21 38 24\n"
+                             "ellipse 3 30 40 33\n"});
+    }
+
     // Arcs: the sprites' two with other pens, then halves in each direction and a whole
     // ellipse (both rays the same) on even and odd boxes.
     for (int width : {1, 2, 3}) {
@@ -133,6 +147,17 @@ std::vector<Case> Cases() {
                          "pen " + std::to_string(width) +
                              " #\narc 3 3 20 16 20 3 3 16\narc 24 3 40 16 24 9 40 9\n"
                              "arc 3 20 20 33 11 33 11 20\narc 24 20 40 33 30 25 30 25\n"});
+    }
+
+    // Arcs on small boxes, with rays from far outside and from the centre itself.
+    for (int width : {1, 3}) {
+        cases.push_back({"arcs-small-pen" + std::to_string(width),
+                         "pen " + std::to_string(width) +
+                             " #\narc 3 3 6 6 6 3 3 6\narc 10 3 12 5 12 3 10 5\n"
+                             "arc 16 3 17 9 16 3 16 9\narc 21 3 25 7 21 5 21 5\n"
+                             "arc 29 3 34 6 34 6 29 3\narc 38 3 41 12 41 3 38 12\n"
+                             "arc 3 16 11 24 7 16 7 24\narc 15 16 23 24 100 20 19 -100\n"
+                             "arc 27 16 36 25 31 20 31 20\narc 3 28 40 34 3 28 40 28\n"});
     }
 
     // One-pixel lines in every octant, ties between two pixels included, both ways round; lines
