@@ -14,11 +14,12 @@ struct PixelView {
     int Stride; // in pixels
 };
 
-// The few GDI calls the sprites are painted with, giving exactly the pixels Windows GDI gives
-// on a memory bitmap in its default state (MM_TEXT, R2_COPYPEN, counter-clockwise arcs), with a
-// pen from CreatePen(PS_SOLID, penWidth, colour): one pixel wide for a width of 1 or less,
-// otherwise round-ended and round-joined. Coordinates are the GDI call's own; whatever falls
-// outside the view is left out.
+// The few GDI calls the sprites are painted with, giving exactly the pixels GDI gives (as Wine
+// implements it; tests/platform/gdi-reference holds its pictures) on a memory bitmap in its
+// default state (MM_TEXT, R2_COPYPEN, counter-clockwise arcs), with a pen from
+// CreatePen(PS_SOLID, penWidth, colour): one pixel wide for a width of 1 or less, otherwise
+// round-ended and round-joined. Coordinates are the GDI call's own; whatever falls outside the
+// view is left out.
 
 // MoveToEx(x1, y1) then LineTo(x2, y2). A one-pixel line leaves (x2, y2) unpainted.
 void GdiLine(PixelView view, int x1, int y1, int x2, int y2, int penWidth, std::uint32_t pixel);

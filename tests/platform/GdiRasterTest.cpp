@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -312,6 +312,7 @@ TEST(GdiReferencePictures, AreAllCompared) {
     listed.insert(std::begin(SpriteStrokes), std::end(SpriteStrokes));
     listed.insert(std::begin(Sprites), std::end(Sprites));
     listed.insert(std::begin(Neighbours), std::end(Neighbours));
+    ASSERT_TRUE(std::filesystem::is_directory(ReferenceDirectory())) << ReferenceDirectory();
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(ReferenceDirectory())) {
         if (entry.path().extension() == ".txt") {
