@@ -1,18 +1,14 @@
 #pragma once
 
+#include "Surface.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace pokopon {
 
-// Pixels of a 32-bit image that the functions below paint into. Row y starts at
-// Bits + y * Stride; a pixel is whatever 32-bit value the caller stores, written as given.
-struct PixelView {
-    std::uint32_t* Bits;
-    int Width;
-    int Height;
-    int Stride; // in pixels
-};
+// The functions below paint into a PixelView (Surface.h); a pixel is whatever 32-bit value the
+// caller gives, written as given.
 
 // The few GDI calls the sprites are painted with, giving exactly the pixels GDI gives (as Wine
 // implements it; tests/platform/gdi-reference holds its pictures) on a memory bitmap in its

@@ -178,20 +178,21 @@ TEST(CanvasThinLinePicture, MirroredLinesPaintMirroredPixels) {
     b.Canvas().SetPenColor(Ink);
     b.Canvas().MoveTo(6, 1);
     b.Canvas().LineTo(0, 4);
+    // GDI's own pixels: the steps fall where GDI puts them, not where a plain midpoint rule would.
     EXPECT_EQ(BitmapText(b, b.ClientRect(), WhiteColor), ".......\n"
-                                                         "......#\n"
-                                                         "....##.\n"
-                                                         "..##...\n"
-                                                         ".#.....\n");
+                                                         ".....##\n"
+                                                         "...##..\n"
+                                                         ".##....\n"
+                                                         ".......\n");
     Bitmap mirrored(7, 5);
     mirrored.Canvas().SetPenColor(Ink);
     mirrored.Canvas().MoveTo(0, 1);
     mirrored.Canvas().LineTo(6, 4);
     EXPECT_EQ(BitmapText(mirrored, mirrored.ClientRect(), WhiteColor), ".......\n"
-                                                                       "#......\n"
-                                                                       ".##....\n"
-                                                                       "...##..\n"
-                                                                       ".....#.\n");
+                                                                       "##.....\n"
+                                                                       "..##...\n"
+                                                                       "....##.\n"
+                                                                       ".......\n");
 }
 
 TEST(CanvasWideLine, IsCentredOnTheLineWithRoundEnds) {
@@ -203,9 +204,9 @@ TEST(CanvasWideLine, IsCentredOnTheLineWithRoundEnds) {
     EXPECT_EQ(BitmapText(b, b.ClientRect(), WhiteColor), "............\n"
                                                          "............\n"
                                                          "............\n"
+                                                         "..########..\n"
                                                          ".##########.\n"
-                                                         ".##########.\n"
-                                                         ".##########.\n"
+                                                         "..########..\n"
                                                          "............\n"
                                                          "............\n"
                                                          "............\n");
