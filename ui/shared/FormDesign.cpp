@@ -116,6 +116,14 @@ const ControlDesign& DesignOf(std::string_view name) {
     return *found;
 }
 
+TColor ShownColor(const ControlDesign& control) {
+    if (control.Color) {
+        return *control.Color;
+    }
+    return control.Parent == DesignParent::Form ? Form1Design().Color
+                                                : ShownColor(DesignOf(NameOf(control.Parent)));
+}
+
 TRect RadioItemPlace(int index, int itemCount, TSize groupSize, int textHeight) {
     constexpr int side = 8;
     constexpr int bottom = 4;

@@ -39,6 +39,21 @@ enum class ControlKind { Image, Panel, Label, Edit, RadioGroup, Button, CheckBox
 // Where a control sits: on the form or on one of the three panels that hold controls.
 enum class DesignParent { Form, KokubanS, KokubanE, SetteiPanel };
 
+// The name of the panel; empty for the form.
+constexpr std::string_view NameOf(DesignParent parent) {
+    switch (parent) {
+    case DesignParent::KokubanS:
+        return "KokubanS";
+    case DesignParent::KokubanE:
+        return "KokubanE";
+    case DesignParent::SetteiPanel:
+        return "SetteiPanel";
+    case DesignParent::Form:
+        break;
+    }
+    return "";
+}
+
 struct DesignPlace {
     int Left = 0;
     int Top = 0;
@@ -92,6 +107,9 @@ struct MenuDesign {
 
 // Throws std::out_of_range for a name the form does not have.
 [[nodiscard]] const ControlDesign& DesignOf(std::string_view name);
+
+// The colour a control shows: its own, else its parent's, else the form's.
+[[nodiscard]] TColor ShownColor(const ControlDesign& control);
 
 // The three items of the menu bar, left to right; they have no submenus.
 inline constexpr std::array<MenuDesign, 3> MenuDesigns = {{

@@ -1,0 +1,798 @@
+#include "Unit3.h"
+
+#include "resource.h"
+
+#include "platform/Exception.h"
+#include "platform/ExceptionBox.h"
+#include "platform/MessageBoxes.h"
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Surface.h"
+
+#include <imm.h>
+#include <uxtheme.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <stdexcept>
+#include <string>
+
+using namespace pokopon;
+
+namespace {
+
+constexpr const wchar_t* FormClass = L"TForm1";
+constexpr const wchar_t* PanelClass = L"TPanel";
+constexpr const wchar_t* LabelClass = L"TLabel";
+
+// Child window identifiers: the control's place in the design, and the radio group's items.
+// Both stay clear of IDOK and IDCANCEL, which IsDialogMessage sends for Enter and Escape.
+constexpr int FirstControlId = 1000;
+constexpr int FirstRadioItemId = 2000;
+
+constexpr int DesignDpi = 96;
+// Where the radio group's caption sits in its frame, in pixels at 96 dpi.
+constexpr int RadioCaptionIndent = 8;
+constexpr int RadioCaptionPadding = 4;
+
+// The faces that stand in for a family this system lacks: the form's own face first, then the
+// Japanese interface faces of the Windows versions the game runs on.
+constexpr const wchar_t* FallbackFaces[] = {L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI",
+                                            L"Yu Gothic UI"};
+
+HINSTANCE Instance() {
+    return GetModuleHandleW(nullptr);
+}
+
+int SystemDpi() {
+    // GetDpiForSystem came with Windows 10 1607; before it, the screen's logical pixels per inch say
+    // the same for a program that is aware of the system's DPI.
+    using GetDpiForSystemFn = UINT(WINAPI*)();
+    if (HMODULE user32 = GetModuleHandleW(L"user32.dll")) {
+        if (FARPROC proc = GetProcAddress(user32, "GetDpiForSystem")) {
+            return static_cast<int>(
+                reinterpret_cast<GetDpiForSystemFn>(reinterpret_cast<void (*)()>(proc))());
+        }
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+int CALLBACK NoteFamilyFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool FamilyInstalled(const std::wstring& family) {
+    LOGFONTW font{};
+    font.lfCharSet = DEFAULT_CHARSET;
+    family.copy(font.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &font, NoteFamilyFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// The face to ask for: the family where it is installed, else the first stand-in that is; with
+// none of them, an empty name lets the font mapper pick a face of the Japanese character set.
+std::wstring FaceFor(const std::string& family) {
+    static std::map<std::string, std::wstring> chosen;
+    const auto known = chosen.find(family);
+    if (known != chosen.end()) {
+        return known->second;
+    }
+    std::wstring face = Utf16(family);
+    if (!FamilyInstalled(face)) {
+        const auto* fallback = std::find_if(std::begin(FallbackFaces), std::end(FallbackFaces),
+                                            [](const wchar_t* f) { return FamilyInstalled(f); });
+        face = fallback != std::end(FallbackFaces) ? *fallback : L"";
+    }
+    return chosen.emplace(family, face).first->second;
+}
+
+COLORREF ColorRefOf(TColor color) {
+    // TColor and COLORREF share the layout 0x00BBGGRR.
+    return IsSystemColor(color) ? GetSysColor(SystemColorIndex(color)) : static_cast<COLORREF>(color);
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The letter after '&' in a caption, upper case; none when it has no mnemonic.
+wchar_t MnemonicOf(std::string_view caption) {
+    const std::wstring wide = Utf16(std::string(caption));
+    const std::size_t amp = wide.find(L'&');
+    return amp + 1 < wide.size() ? static_cast<wchar_t>(std::towupper(wide[amp + 1])) : L'\0';
+}
+
+HMENU ChildId(int id) {
+    return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+}
+
+void RegisterClasses(WNDPROC formProc, WNDPROC textProc) {
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = formProc;
+    form.hInstance = Instance();
+    form.hIcon = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_POKOPON), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    form.hIconSm =
+        static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_POKOPON), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.lpszMenuName = MAKEINTRESOURCEW(IDR_MAINMENU);
+    form.lpszClassName = FormClass;
+    // A second form finds its classes registered.
+    RegisterClassExW(&form);
+
+    WNDCLASSEXW text{};
+    text.cbSize = sizeof text;
+    text.style = CS_DBLCLKS;
+    text.lpfnWndProc = textProc;
+    text.hInstance = Instance();
+    text.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    text.lpszClassName = PanelClass;
+    RegisterClassExW(&text);
+    text.lpszClassName = LabelClass;
+    RegisterClassExW(&text);
+}
+
+[[noreturn]] void CannotCreate(std::string_view name) {
+    throw Exception("cannot create the window of " + std::string(name) + " (error " +
+                    std::to_string(GetLastError()) + ")");
+}
+
+} // namespace
+
+TForm1::TForm1() : timer1_([this] { logic_.Timer1Timer(); }), timer2_([this] { logic_.Timer2Timer(); }) {
+    dpi_ = SystemDpi();
+    RegisterClasses(FormProc, TextControlProc);
+    const FormDesign& design = Form1Design();
+    CreateWindowExW(0, FormClass, Utf16(std::string(design.Caption)).c_str(),
+                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, Scaled(design.Place.Left),
+                    Scaled(design.Place.Top), Scaled(design.Place.Width), Scaled(design.Place.Height),
+                    nullptr, nullptr, Instance(), this);
+    if (handle_ == nullptr) {
+        CannotCreate("Form1");
+    }
+    menu_ = GetMenu(handle_);
+    // The window takes the game's keys as virtual-key codes; an input method must leave them alone.
+    // The edits keep theirs.
+    ImmAssociateContextEx(handle_, nullptr, 0);
+    CreateControls();
+}
+
+TForm1::~TForm1() {
+    if (IsWindow(handle_)) {
+        DestroyWindow(handle_);
+    }
+    for (const auto& [spec, font] : fonts_) {
+        DeleteObject(font);
+    }
+    for (const auto& [color, brush] : brushes_) {
+        DeleteObject(brush);
+    }
+}
+
+void TForm1::Show() {
+    // The restored size is the work area too: the form is aligned to fill it.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    SetWindowPos(handle_, nullptr, work.left, work.top, work.right - work.left, work.bottom - work.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(handle_, SW_SHOWMAXIMIZED);
+    FormShow();
+}
+
+void TForm1::FormShow() {
+    RECT client{};
+    GetClientRect(handle_, &client);
+    clientArea_ = {client.right, client.bottom};
+    shown_ = true;
+    untouched_ = true;
+    logic_.FormShow(clientArea_);
+}
+
+bool TForm1::IsPanelMessage(MSG& message) {
+    HWND panel = WindowOf(Control::SetteiPanel);
+    return IsWindowVisible(panel) && IsDialogMessageW(panel, &message);
+}
+
+// ---- creating the controls --------------------------------------------------------------------
+
+void TForm1::CreateControls() {
+    for (const ControlDesign& design : ControlDesigns()) {
+        CreateControl(design);
+    }
+    StackControls();
+}
+
+void TForm1::CreateControl(const ControlDesign& design) {
+    const int index = static_cast<int>(windows_.size());
+    if (design.Kind == ControlKind::Image) {
+        windows_.push_back(nullptr);
+        return;
+    }
+    HWND parent = design.Parent == DesignParent::Form ? handle_ : WindowOf(NameOf(design.Parent));
+    const int left = Scaled(design.Place.Left);
+    const int top = Scaled(design.Place.Top);
+    const int width = Scaled(design.Place.Width);
+    const int height = Scaled(design.Place.Height);
+    const std::wstring caption = Utf16(std::string(design.Caption));
+    const DWORD child = WS_CHILD | WS_CLIPSIBLINGS | (design.Visible ? WS_VISIBLE : 0);
+    const HFONT font = FontFor(design.Font);
+    const auto create = [&](DWORD exStyle, const wchar_t* windowClass, DWORD style, const wchar_t* text,
+                            void* data = nullptr) {
+        HWND window = CreateWindowExW(exStyle, windowClass, text, child | style, left, top, width, height,
+                                      parent, ChildId(FirstControlId + index), Instance(), data);
+        if (window == nullptr) {
+            CannotCreate(design.Name);
+        }
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        return window;
+    };
+
+    HWND window = nullptr;
+    switch (design.Kind) {
+    case ControlKind::Panel:
+    case ControlKind::Label: {
+        auto& control =
+            textControls_.emplace_back(std::make_unique<TextControl>(TextControl{this, &design, font}));
+        const bool panel = design.Kind == ControlKind::Panel;
+        // The settings panel hosts controls that take the focus: Tab moves among them.
+        const DWORD exStyle = design.Name == "SetteiPanel" ? WS_EX_CONTROLPARENT : 0;
+        // Not clipping its children: a group box paints only its frame and caption, so the panel
+        // must paint beneath it.
+        window = create(exStyle, panel ? PanelClass : LabelClass, 0, caption.c_str(), control.get());
+        break;
+    }
+    case ControlKind::Edit:
+        window = create(WS_EX_CLIENTEDGE, L"EDIT", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, caption.c_str());
+        break;
+    case ControlKind::RadioGroup: {
+        // The group box draws its caption in its own colour, whatever the parent asks for: the
+        // caption is a label of the design's colour over the gap in its frame.
+        window = create(0, L"BUTTON", BS_GROUPBOX, L"");
+        HDC screen = GetDC(nullptr);
+        const HGDIOBJ former = SelectObject(screen, font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen, &metrics);
+        SIZE captionSize{};
+        GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &captionSize);
+        SelectObject(screen, former);
+        ReleaseDC(nullptr, screen);
+        auto& label =
+            textControls_.emplace_back(std::make_unique<TextControl>(TextControl{this, &design, font}));
+        radioGroupCaption_ =
+            CreateWindowExW(0, LabelClass, caption.c_str(), child, left + Scaled(RadioCaptionIndent), top,
+                            captionSize.cx + Scaled(RadioCaptionPadding), metrics.tmHeight, parent, nullptr,
+                            Instance(), label.get());
+        if (radioGroupCaption_ == nullptr) {
+            CannotCreate(design.Name);
+        }
+        // The items are the group box's siblings: a group box passes no notifications on.
+        for (int i = 0; i < RadioGroup1ItemCount; ++i) {
+            const TRect place = RadioItemPlace(i, RadioGroup1ItemCount, {width, height}, metrics.tmHeight);
+            HWND item = CreateWindowExW(0, L"BUTTON", Utf16(std::string(RadioGroup1Item(i))).c_str(),
+                                        child | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0),
+                                        left + place.Left, top + place.Top, place.Width(), place.Height(),
+                                        parent, ChildId(FirstRadioItemId + i), Instance(), nullptr);
+            if (item == nullptr) {
+                CannotCreate(design.Name);
+            }
+            SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            // A visual style draws the items' text in its own colour; the design's teal needs the
+            // classic look.
+            SetWindowTheme(item, L"", L"");
+            radioItems_[static_cast<std::size_t>(i)] = item;
+        }
+        SetItemIndex(RadioGroup1DesignIndex);
+        break;
+    }
+    case ControlKind::Button:
+        window = create(0, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, caption.c_str());
+        break;
+    case ControlKind::CheckBox:
+        window = create(0, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, caption.c_str());
+        break;
+    case ControlKind::Image:
+        break;
+    }
+    windows_.push_back(window);
+}
+
+void TForm1::StackControls() {
+    // New child windows go below their siblings. On the form the later lies above the earlier, so
+    // that the settings panel covers the boards; inside a panel the keyboard order is the order
+    // from the top, which the dialog navigation follows, and the rest lie below.
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        if (designs[i].Parent == DesignParent::Form && windows_[i] != nullptr) {
+            SetWindowPos(windows_[i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    std::vector<std::pair<int, HWND>> tabOrder;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        if (!designs[i].TabOrder) {
+            continue;
+        }
+        if (designs[i].Kind == ControlKind::RadioGroup) {
+            for (HWND item : radioItems_) {
+                tabOrder.emplace_back(*designs[i].TabOrder, item);
+            }
+        } else {
+            tabOrder.emplace_back(*designs[i].TabOrder, windows_[i]);
+        }
+    }
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<HWND> fromTop;
+    for (const auto& [order, window] : tabOrder) {
+        fromTop.push_back(window);
+    }
+    // The radio group's caption lies over its frame.
+    fromTop.push_back(radioGroupCaption_);
+    HWND above = HWND_TOP;
+    for (HWND window : fromTop) {
+        SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = window;
+    }
+}
+
+int TForm1::Scaled(int designPixels) const {
+    return MulDiv(designPixels, dpi_, DesignDpi);
+}
+
+HFONT TForm1::FontFor(const FontSpec& spec) {
+    const auto made =
+        std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& f) { return f.first == spec; });
+    if (made != fonts_.end()) {
+        return made->second;
+    }
+    // A negative height asks for the character height, the design's pixel size.
+    HFONT font = CreateFontW(-Scaled(spec.PixelSize), 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                             FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, FaceFor(spec.Family).c_str());
+    if (font == nullptr) {
+        throw Exception("cannot make the font " + spec.Family);
+    }
+    fonts_.emplace_back(spec, font);
+    return font;
+}
+
+HBRUSH TForm1::BrushFor(TColor color) {
+    if (IsSystemColor(color)) {
+        return GetSysColorBrush(SystemColorIndex(color));
+    }
+    auto& brush = brushes_[color];
+    if (brush == nullptr) {
+        brush = CreateSolidBrush(ColorRefOf(color));
+    }
+    return brush;
+}
+
+// ---- controls ---------------------------------------------------------------------------------
+
+HWND TForm1::WindowOf(std::string_view name) const {
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    for (std::size_t i = 0; i < designs.size() && i < windows_.size(); ++i) {
+        if (designs[i].Name == name) {
+            return windows_[i];
+        }
+    }
+    throw std::invalid_argument("no window for " + std::string(name));
+}
+
+HWND TForm1::WindowOf(Control control) const {
+    switch (control) {
+    case Control::TimePanel:
+        return WindowOf("TimePanel");
+    case Control::IntroPanel:
+        return WindowOf("IntroPanel");
+    case Control::KokubanS:
+        return WindowOf("KokubanS");
+    case Control::KokubanE:
+        return WindowOf("KokubanE");
+    case Control::SetteiPanel:
+        return WindowOf("SetteiPanel");
+    case Control::SeisekiData:
+        return WindowOf("SeisekiData");
+    case Control::MisstouchData:
+        return WindowOf("MisstouchData");
+    case Control::KohyoMessage:
+        return WindowOf("KohyoMessage");
+    }
+    throw std::invalid_argument("unknown control");
+}
+
+HWND TForm1::EditWindow(Edit edit) const {
+    return WindowOf(edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit");
+}
+
+void TForm1::SetCaption(Control control, const std::string& caption) {
+    SetWindowTextW(WindowOf(control), Utf16(caption).c_str());
+}
+
+void TForm1::SetVisible(Control control, bool visible) {
+    HWND window = WindowOf(control);
+    ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+    // As a dialog does, the shown settings panel takes the keyboard to its first control.
+    if (visible && control == Control::SetteiPanel && !IsChild(window, GetFocus())) {
+        if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) {
+            SetFocus(first);
+        }
+    }
+}
+
+void TForm1::Move(Control control, int left, int top) {
+    SetWindowPos(WindowOf(control), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TSize TForm1::SizeOf(Control control) {
+    RECT r{};
+    GetWindowRect(WindowOf(control), &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+std::string TForm1::EditText(Edit edit) {
+    return Utf8(WindowText(EditWindow(edit)));
+}
+
+void TForm1::SetEditText(Edit edit, const std::string& text) {
+    SetWindowTextW(EditWindow(edit), Utf16(text).c_str());
+}
+
+int TForm1::ItemIndex() {
+    const auto checked = std::find_if(radioItems_.begin(), radioItems_.end(), [](HWND item) {
+        return SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    });
+    return checked == radioItems_.end() ? -1 : static_cast<int>(checked - radioItems_.begin());
+}
+
+void TForm1::SetItemIndex(int index) {
+    for (int i = 0; i < RadioGroup1ItemCount; ++i) {
+        SendMessageW(radioItems_[static_cast<std::size_t>(i)], BM_SETCHECK,
+                     i == index ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    KeepTabStopOnCheckedItem();
+}
+
+void TForm1::KeepTabStopOnCheckedItem() {
+    // Tab enters the group at its checked item, as in a dialog; at the first when none is checked.
+    const int checked = std::max(ItemIndex(), 0);
+    for (int i = 0; i < RadioGroup1ItemCount; ++i) {
+        HWND item = radioItems_[static_cast<std::size_t>(i)];
+        const LONG_PTR style = GetWindowLongPtrW(item, GWL_STYLE);
+        SetWindowLongPtrW(item, GWL_STYLE, i == checked ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
+    }
+}
+
+bool TForm1::SakebiChecked() {
+    return SendMessageW(WindowOf("SakebiCheckBox"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TForm1::SetMenusEnabled(bool enabled) {
+    for (const int item : {IDM_SETTEIMENU, IDM_STARTMENU, IDM_QUITMENU}) {
+        EnableMenuItem(menu_, static_cast<UINT>(item), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    }
+    DrawMenuBar(handle_);
+}
+
+void TForm1::RepaintPlayfield(const TRegion& changed) {
+    // The picture covers what it repaints: nothing needs erasing first.
+    for (const TRect& r : changed) {
+        const RECT area{r.Left, r.Top, r.Right, r.Bottom};
+        InvalidateRect(handle_, &area, FALSE);
+    }
+}
+
+void TForm1::FocusWindow() {
+    SetFocus(handle_);
+}
+
+void TForm1::SetTimerInterval(TimerId timer, int ms) {
+    (timer == TimerId::Timer1 ? timer1_ : timer2_).SetInterval(ms);
+}
+
+void TForm1::Beep(int frequency, int durationMs) {
+    speaker_.Beep(frequency, durationMs);
+}
+
+bool TForm1::AskYesNo(const std::string& caption, const std::string& text) {
+    return pokopon::AskYesNo(caption, text);
+}
+
+void TForm1::ShowError(const std::string& text) {
+    ShowErrorBox(text);
+}
+
+void TForm1::ExitNow() {
+    ExitProcess(0);
+}
+
+// ---- painting ---------------------------------------------------------------------------------
+
+void TForm1::PaintPlayfield() {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(handle_, &paint);
+    const Bitmap& picture = logic_.Field().DispImage();
+    const RECT& r = paint.rcPaint;
+    // The update region clips the copy to what was asked for.
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, DeviceContextOf(picture.PlatformSurface()),
+           r.left, r.top, SRCCOPY);
+    // Beyond the picture (before the first show, or for a moment as the window grows): background.
+    const HBRUSH background = BrushFor(logic_.State().BackColor);
+    const RECT right{std::max(r.left, LONG{picture.Width()}), r.top, r.right, r.bottom};
+    const RECT below{r.left, std::max(r.top, LONG{picture.Height()}), r.right, r.bottom};
+    for (const RECT& rest : {right, below}) {
+        if (rest.left < rest.right && rest.top < rest.bottom) {
+            FillRect(dc, &rest, background);
+        }
+    }
+    EndPaint(handle_, &paint);
+}
+
+void TForm1::PaintTextControl(HWND window, const TextControl& control) {
+    const ControlDesign& design = *control.Design;
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(window, &paint);
+    RECT area{};
+    GetClientRect(window, &area);
+    FillRect(dc, &area, BrushFor(ShownColor(design)));
+    if (design.Kind == ControlKind::Panel) {
+        DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+    }
+    const std::wstring text = WindowText(window);
+    const HGDIOBJ former = SelectObject(dc, control.Font);
+    SetTextColor(dc, ColorRefOf(design.FontColor));
+    SetBkMode(dc, TRANSPARENT);
+    const TextLayout& layout = design.Layout;
+    UINT format = DT_NOPREFIX | (layout.Horizontal == HorizontalAlign::Centre ? DT_CENTER : DT_LEFT);
+    if (layout.WordWrap) {
+        format |= DT_WORDBREAK | DT_EDITCONTROL;
+    } else {
+        format |= DT_SINGLELINE | (layout.VerticalCentre ? DT_VCENTER : 0);
+    }
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
+    SelectObject(dc, former);
+    EndPaint(window, &paint);
+}
+
+// ---- events -----------------------------------------------------------------------------------
+
+LRESULT CALLBACK TForm1::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    }
+    // The handlers stop their own exceptions; this is the last net, since no C++ exception may
+    // unwind through the frames of Windows' message dispatch.
+    try {
+        return form->FormMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+    return 0;
+}
+
+LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        PaintPlayfield();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SIZE:
+        if (shown_ && wParam != SIZE_MINIMIZED) {
+            const TSize client{LOWORD(lParam), HIWORD(lParam)};
+            if (client == clientArea_) {
+                return 0;
+            }
+            // A window manager may still size the window after ShowWindow has returned (Wine's
+            // keeps a maximised window's borders on the screen). Until the player first acts, the
+            // first show's layout is made again for the size the window ends with.
+            if (untouched_) {
+                FormShow();
+            } else {
+                clientArea_ = client;
+                logic_.ClientAreaResized(client);
+            }
+        }
+        return 0;
+    case WM_KEYDOWN:
+        FormKeyDown(static_cast<std::uint16_t>(wParam));
+        return 0;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+        if (SysKey(message, wParam)) {
+            return 0;
+        }
+        break;
+    case WM_COMMAND:
+        Command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            focusBeforeDeactivation_ = IsChild(handle_, focus) ? focus : nullptr;
+        } else if (focusBeforeDeactivation_ != nullptr && IsWindowVisible(focusBeforeDeactivation_)) {
+            // Back from a message box or another program: the focus goes where it was.
+            SetFocus(focusBeforeDeactivation_);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        if (logic_.FormClose()) {
+            DestroyWindow(handle_);
+        }
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+bool TForm1::SysKey(UINT message, WPARAM key) {
+    if (InGame()) {
+        // Every key is the player's, with Alt too, and the menu bar stays shut: the default
+        // procedure would open it for Alt's release or for Alt with a letter. Alt+F4 still closes
+        // the window, after its question.
+        if (key == VK_F4 && message != WM_SYSCHAR) {
+            return false;
+        }
+        if (message == WM_SYSKEYDOWN) {
+            FormKeyDown(static_cast<std::uint16_t>(key));
+        }
+        return true;
+    }
+    // With the menus disabled, the settings panel's buttons answer to Alt and their letters, though
+    // the settings menu item has the same letter as キャンセル(&C).
+    return message == WM_SYSCHAR && IsWindowVisible(WindowOf(Control::SetteiPanel)) &&
+           PressPanelButton(static_cast<wchar_t>(key));
+}
+
+bool TForm1::PressPanelButton(wchar_t mnemonic) {
+    const wchar_t wanted = static_cast<wchar_t>(std::towupper(mnemonic));
+    for (const std::string_view name : {"SetteiButton", "CancelButton"}) {
+        if (MnemonicOf(DesignOf(name).Caption) == wanted) {
+            SendMessageW(WindowOf(name), BM_CLICK, 0, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::Command(int id, int notification) {
+    if (id == IDM_SETTEIMENU || id == IDM_STARTMENU || id == IDM_QUITMENU) {
+        untouched_ = false;
+    }
+    switch (id) {
+    case IDM_SETTEIMENU:
+        SetteiMenuClick();
+        return;
+    case IDM_STARTMENU:
+        StartMenuClick();
+        return;
+    case IDM_QUITMENU:
+        QuitMenuClick();
+        return;
+    default:
+        break;
+    }
+    if (notification != BN_CLICKED) {
+        return;
+    }
+    if (id >= FirstRadioItemId && id < FirstRadioItemId + RadioGroup1ItemCount) {
+        KeepTabStopOnCheckedItem();
+        return;
+    }
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    const std::size_t index = static_cast<std::size_t>(id - FirstControlId);
+    if (id < FirstControlId || index >= designs.size()) {
+        return;
+    }
+    if (designs[index].Name == "SetteiButton") {
+        SetteiButtonClick();
+    } else if (designs[index].Name == "CancelButton") {
+        CancelButtonClick();
+    }
+}
+
+LRESULT TForm1::ControlColors(HWND child, HDC dc) {
+    const int id = GetDlgCtrlID(child);
+    const bool radioItem = id >= FirstRadioItemId && id < FirstRadioItemId + RadioGroup1ItemCount;
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    const std::size_t index = static_cast<std::size_t>(id - FirstControlId);
+    if (!radioItem && (id < FirstControlId || index >= designs.size())) {
+        return 0;
+    }
+    const ControlDesign& design = radioItem ? DesignOf("RadioGroup1") : designs[index];
+    const TColor background = ShownColor(design);
+    SetTextColor(dc, ColorRefOf(design.FontColor));
+    SetBkColor(dc, ColorRefOf(background));
+    return reinterpret_cast<LRESULT>(BrushFor(background));
+}
+
+LRESULT CALLBACK TForm1::TextControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        SetWindowLongPtrW(
+            window, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    }
+    auto* control = reinterpret_cast<TextControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (control == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    try {
+        return control->Form->TextControlMessage(window, *control, message, wParam, lParam);
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+    return 0;
+}
+
+LRESULT TForm1::TextControlMessage(HWND window, TextControl& control, UINT message, WPARAM wParam,
+                                   LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        PaintTextControl(window, control);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SETTEXT: {
+        const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+        InvalidateRect(window, nullptr, FALSE);
+        return result;
+    }
+    case WM_SETFONT:
+        control.Font = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam) != 0) {
+            InvalidateRect(window, nullptr, FALSE);
+        }
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(control.Font);
+    case WM_LBUTTONDBLCLK:
+        if (control.Design->Name == "TimePanel") {
+            TimePanelDblClick();
+        }
+        return 0;
+    case WM_COMMAND:
+        Command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        if (const LRESULT brush =
+                ControlColors(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
+            return brush;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

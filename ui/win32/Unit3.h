@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/FontSpec.h"
+#include "platform/Speaker.h"
+#include "platform/TColor.h"
+#include "platform/Timer.h"
+#include "ui/shared/FormControls.h"
+#include "ui/shared/FormDesign.h"
+#include "ui/shared/FormLogic.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The game's one window on Win32. It creates the controls of the form's design and forwards their
+// events to the handlers, which are written once in FormLogic; it gives those its controls,
+// clocks and tone. The playfield, DispImage, is the window's own client area; GrImage and
+// TempImage are never shown, so they have no window.
+class TForm1 : public pokopon::FormControls {
+  public:
+    TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+    ~TForm1() override;
+
+    [[nodiscard]] HWND Handle() const { return handle_; }
+
+    // Shows the window maximised over the work area of its screen, then lays it out (FormShow).
+    void Show();
+
+    // For the message loop: Tab, the arrow keys and the mnemonics among the settings panel's
+    // controls while it is shown. True when the message has been handled.
+    bool IsPanelMessage(MSG& message);
+
+    // Handlers.
+    void FormShow();
+    void FormKeyDown(std::uint16_t key) { logic_.FormKeyDown(key); }
+    void SetteiMenuClick() { logic_.SetteiMenuClick(); }
+    void StartMenuClick() { logic_.StartMenuClick(); }
+    void QuitMenuClick() { logic_.QuitMenuClick(); }
+    void SetteiButtonClick() { logic_.SetteiButtonClick(); }
+    void CancelButtonClick() { logic_.CancelButtonClick(); }
+    void TimePanelDblClick() { logic_.TimePanelDblClick(); }
+
+    // The controls, for the handlers.
+    void SetCaption(pokopon::Control control, const std::string& caption) override;
+    void SetVisible(pokopon::Control control, bool visible) override;
+    void Move(pokopon::Control control, int left, int top) override;
+    pokopon::TSize SizeOf(pokopon::Control control) override;
+    std::string EditText(pokopon::Edit edit) override;
+    void SetEditText(pokopon::Edit edit, const std::string& text) override;
+    int ItemIndex() override;
+    void SetItemIndex(int index) override;
+    bool SakebiChecked() override;
+    void SetMenusEnabled(bool enabled) override;
+    void RepaintPlayfield(const pokopon::TRegion& changed) override;
+    void FocusWindow() override;
+    void SetTimerInterval(pokopon::TimerId timer, int ms) override;
+    void Beep(int frequency, int durationMs) override;
+    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    [[noreturn]] void ExitNow() override;
+
+  private:
+    // What a panel or label window knows of itself.
+    struct TextControl {
+        TForm1* Form;
+        const pokopon::ControlDesign* Design;
+        HFONT Font;
+    };
+
+    static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK TextControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT FormMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT TextControlMessage(HWND window, TextControl& control, UINT message, WPARAM wParam, LPARAM lParam);
+    // The answer to WM_CTLCOLOR* from one of the settings panel's controls.
+    LRESULT ControlColors(HWND child, HDC dc);
+    void Command(int id, int notification);
+    bool SysKey(UINT message, WPARAM key);
+    bool PressPanelButton(wchar_t mnemonic);
+    void KeepTabStopOnCheckedItem();
+
+    void CreateControls();
+    void CreateControl(const pokopon::ControlDesign& design);
+    void StackControls();
+    void PaintPlayfield();
+    void PaintTextControl(HWND window, const TextControl& control);
+
+    [[nodiscard]] int Scaled(int designPixels) const;
+    [[nodiscard]] HWND WindowOf(std::string_view name) const;
+    [[nodiscard]] HWND WindowOf(pokopon::Control control) const;
+    [[nodiscard]] HWND EditWindow(pokopon::Edit edit) const;
+    [[nodiscard]] HFONT FontFor(const pokopon::FontSpec& font);
+    [[nodiscard]] HBRUSH BrushFor(pokopon::TColor color);
+    [[nodiscard]] bool InGame() { return logic_.State().Phase != pokopon::PhaseIdle; }
+
+    pokopon::FormLogic logic_{*this};
+    pokopon::Timer timer1_;
+    pokopon::Timer timer2_;
+    pokopon::Speaker speaker_;
+
+    HWND handle_ = nullptr;
+    HMENU menu_ = nullptr;
+    int dpi_ = 96;
+    bool shown_ = false;
+    // Shown, and no menu item chosen since.
+    bool untouched_ = false;
+    pokopon::TSize clientArea_;
+    // Where the keyboard focus was when the window was last deactivated, to give it back.
+    HWND focusBeforeDeactivation_ = nullptr;
+
+    // By the control's place in the design; no window for the images.
+    std::vector<HWND> windows_;
+    std::vector<std::unique_ptr<TextControl>> textControls_;
+    std::array<HWND, pokopon::RadioGroup1ItemCount> radioItems_{};
+    HWND radioGroupCaption_ = nullptr;
+    std::vector<std::pair<pokopon::FontSpec, HFONT>> fonts_;
+    std::map<pokopon::TColor, HBRUSH> brushes_;
+};
