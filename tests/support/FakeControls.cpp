@@ -1,0 +1,225 @@
+#include "FakeControls.h"
+
+#include "ui/shared/FormDesign.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace pokopon::testing {
+
+namespace {
+
+constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+
+constexpr Control AllControls[] = {
+    Control::TimePanel,   Control::IntroPanel,  Control::KokubanS,      Control::KokubanE,
+    Control::SetteiPanel, Control::SeisekiData, Control::MisstouchData, Control::KohyoMessage,
+};
+
+std::string Line(std::string_view name, std::initializer_list<std::string_view> args) {
+    std::string line(name);
+    line += '(';
+    for (const std::string_view arg : args) {
+        if (line.back() != '(') {
+            line += ',';
+        }
+        line += arg;
+    }
+    line += ')';
+    return line;
+}
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+} // namespace
+
+std::string_view NameOf(Control control) {
+    switch (control) {
+    case Control::TimePanel:
+        return "TimePanel";
+    case Control::IntroPanel:
+        return "IntroPanel";
+    case Control::KokubanS:
+        return "KokubanS";
+    case Control::KokubanE:
+        return "KokubanE";
+    case Control::SetteiPanel:
+        return "SetteiPanel";
+    case Control::SeisekiData:
+        return "SeisekiData";
+    case Control::MisstouchData:
+        return "MisstouchData";
+    case Control::KohyoMessage:
+        return "KohyoMessage";
+    }
+    return "?";
+}
+
+std::string_view NameOf(Edit edit) {
+    return edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit";
+}
+
+std::string_view NameOf(TimerId timer) {
+    return timer == TimerId::Timer1 ? "Timer1" : "Timer2";
+}
+
+FakeControls::FakeControls() {
+    for (const Control control : AllControls) {
+        const ControlDesign& design = DesignOf(NameOf(control));
+        Widgets[control] = Widget{std::string(design.Caption), design.Visible, design.Place.Left,
+                                  design.Place.Top, TSize{design.Place.Width, design.Place.Height}};
+    }
+    EditTexts[Edit::PokCountEdit] = std::string(DesignOf("PokCountEdit").Caption);
+    EditTexts[Edit::LimitTimeEdit] = std::string(DesignOf("LimitTimeEdit").Caption);
+    ItemIndexValue = RadioGroup1DesignIndex;
+}
+
+void FakeControls::Record(std::string line) {
+    const std::string_view name = std::string_view(line).substr(0, line.find('('));
+    const bool fails = !FailOn.empty() && name == FailOn;
+    Calls.push_back(std::move(line));
+    if (fails) {
+        throw std::runtime_error(FailMessage);
+    }
+}
+
+std::size_t FakeControls::CountOf(std::string_view prefix, std::size_t from) const {
+    return static_cast<std::size_t>(
+        std::count_if(Calls.begin() + static_cast<std::ptrdiff_t>(from), Calls.end(),
+                      [&](const std::string& c) { return c.starts_with(prefix); }));
+}
+
+bool FakeControls::TimersRunning() const {
+    return std::any_of(timers_.begin(), timers_.end(), [](const auto& t) { return t.second.IntervalMs > 0; });
+}
+
+void FakeControls::RunTimersUntil(std::int64_t untilMs, const std::function<bool(TimerId)>& fire) {
+    for (;;) {
+        TimerId next = TimerId::Timer1;
+        std::int64_t due = Never;
+        for (const auto& [id, timer] : timers_) {
+            if (timer.IntervalMs > 0 && timer.DueMs < due) {
+                next = id;
+                due = timer.DueMs;
+            }
+        }
+        if (due == Never || due > untilMs) {
+            NowMs = std::max(NowMs, untilMs);
+            return;
+        }
+        SimulatedTimer& timer = timers_.at(next);
+        NowMs = std::max(NowMs, due);
+        timer.DueMs += timer.IntervalMs;
+        if (timer.DueMs < NowMs) {
+            timer.DueMs = NowMs + timer.IntervalMs;
+        }
+        if (!fire(next)) {
+            return;
+        }
+    }
+}
+
+void FakeControls::SetCaption(Control control, const std::string& caption) {
+    Record(Line("SetCaption", {NameOf(control), caption}));
+    Of(control).Caption = caption;
+}
+
+void FakeControls::SetVisible(Control control, bool visible) {
+    Record(Line("SetVisible", {NameOf(control), visible ? "1" : "0"}));
+    Of(control).Visible = visible;
+}
+
+void FakeControls::Move(Control control, int left, int top) {
+    Record(Line("Move", {NameOf(control), Number(left), Number(top)}));
+    Of(control).Left = left;
+    Of(control).Top = top;
+}
+
+TSize FakeControls::SizeOf(Control control) {
+    Record(Line("SizeOf", {NameOf(control)}));
+    return Of(control).Size;
+}
+
+std::string FakeControls::EditText(Edit edit) {
+    Record(Line("EditText", {NameOf(edit)}));
+    return EditTexts.at(edit);
+}
+
+void FakeControls::SetEditText(Edit edit, const std::string& text) {
+    Record(Line("SetEditText", {NameOf(edit), text}));
+    EditTexts.at(edit) = text;
+}
+
+int FakeControls::ItemIndex() {
+    Record("ItemIndex()");
+    return ItemIndexValue;
+}
+
+void FakeControls::SetItemIndex(int index) {
+    Record(Line("SetItemIndex", {Number(index)}));
+    ItemIndexValue = index;
+}
+
+bool FakeControls::SakebiChecked() {
+    Record("SakebiChecked()");
+    return Sakebi;
+}
+
+void FakeControls::SetMenusEnabled(bool enabled) {
+    Record(Line("SetMenusEnabled", {enabled ? "1" : "0"}));
+    MenusEnabled = enabled;
+}
+
+void FakeControls::RepaintPlayfield(const TRegion& changed) {
+    const TRect b = changed.Bounds();
+    Record(Line("RepaintPlayfield", {Number(b.Left), Number(b.Top), Number(b.Right), Number(b.Bottom)}));
+    Repainted.push_back(changed);
+}
+
+void FakeControls::FocusWindow() {
+    Record("FocusWindow()");
+    ++FocusRequests;
+}
+
+void FakeControls::SetTimerInterval(TimerId timer, int ms) {
+    Record(Line("SetTimerInterval", {NameOf(timer), Number(ms)}));
+    SimulatedTimer& t = timers_.at(timer);
+    if (ms == t.IntervalMs) {
+        return;
+    }
+    t.IntervalMs = ms;
+    t.DueMs = ms > 0 ? NowMs + ms : Never;
+}
+
+void FakeControls::Beep(int frequency, int durationMs) {
+    Record(Line("Beep", {Number(frequency), Number(durationMs)}));
+    Beeps.emplace_back(frequency, durationMs);
+    NowMs += durationMs;
+}
+
+bool FakeControls::AskYesNo(const std::string& caption, const std::string& text) {
+    Record(Line("AskYesNo", {caption, text}));
+    Questions.push_back({caption, text});
+    if (Answers.empty()) {
+        return false;
+    }
+    const bool yes = Answers.front();
+    Answers.pop_front();
+    return yes;
+}
+
+void FakeControls::ShowError(const std::string& text) {
+    Record(Line("ShowError", {text}));
+    Errors.push_back(text);
+}
+
+void FakeControls::ExitNow() {
+    Record("ExitNow()");
+    Exited = true;
+    throw ExitRequested{};
+}
+
+} // namespace pokopon::testing

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ui/shared/FormControls.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pokopon::testing {
+
+// What the fake's ExitNow throws. It is no std::exception on purpose: the form's handlers stop
+// those and show them in the error box, and the end of the process has to get past them.
+struct ExitRequested {};
+
+std::string_view NameOf(Control control);
+std::string_view NameOf(Edit edit);
+std::string_view NameOf(TimerId timer);
+
+// The form's controls as plain values: each starts as the form's design has it, so that what the
+// rules leave untouched keeps its design place and visibility. Every call, reads included, is
+// written to Calls as a line such as "Move(KokubanS,284,164)" or "EditText(LimitTimeEdit)".
+class FakeControls : public FormControls {
+  public:
+    struct Widget {
+        std::string Caption;
+        bool Visible = false;
+        int Left = 0;
+        int Top = 0;
+        TSize Size;
+    };
+    struct Question {
+        std::string Caption;
+        std::string Text;
+    };
+
+    FakeControls();
+
+    [[nodiscard]] Widget& Of(Control control) { return Widgets.at(control); }
+    [[nodiscard]] const Widget& Of(Control control) const { return Widgets.at(control); }
+    [[nodiscard]] std::string& TextOf(Edit edit) { return EditTexts.at(edit); }
+
+    std::map<Control, Widget> Widgets;
+    std::map<Edit, std::string> EditTexts;
+    int ItemIndexValue = 0;
+    bool Sakebi = false;
+    bool MenusEnabled = true;
+    std::vector<TRegion> Repainted;
+    int FocusRequests = 0;
+    std::vector<std::pair<int, int>> Beeps; // frequency, duration
+    // Answers to AskYesNo, first in first out; a question with none queued is answered No, the
+    // answer that changes nothing.
+    std::deque<bool> Answers;
+    std::vector<Question> Questions;
+    std::vector<std::string> Errors;
+    bool Exited = false;
+    std::vector<std::string> Calls;
+
+    // A control that breaks: every call of this name (the part of its line before '(') throws
+    // std::runtime_error(FailMessage).
+    std::string FailOn;
+    std::string FailMessage = "broken control";
+
+    // How many lines of Calls from `from` on start with `prefix`.
+    [[nodiscard]] std::size_t CountOf(std::string_view prefix, std::size_t from = 0) const;
+
+    // The timers, on simulated time. Setting a timer to the interval it has leaves it alone; any
+    // other value restarts it from now. A tone moves the clock on by its length, since it blocks
+    // the window thread.
+    std::int64_t NowMs = 0;
+    [[nodiscard]] int Interval(TimerId timer) const { return timers_.at(timer).IntervalMs; }
+    [[nodiscard]] bool TimersRunning() const;
+    // Hands every expiry due up to and including `untilMs` to `fire`, in time order, Timer1 first
+    // at equal times; a late timer fires once and keeps its period from then on. Stops early when
+    // `fire` returns false.
+    void RunTimersUntil(std::int64_t untilMs, const std::function<bool(TimerId)>& fire);
+
+    void SetCaption(Control control, const std::string& caption) override;
+    void SetVisible(Control control, bool visible) override;
+    void Move(Control control, int left, int top) override;
+    TSize SizeOf(Control control) override;
+    std::string EditText(Edit edit) override;
+    void SetEditText(Edit edit, const std::string& text) override;
+    int ItemIndex() override;
+    void SetItemIndex(int index) override;
+    bool SakebiChecked() override;
+    void SetMenusEnabled(bool enabled) override;
+    void RepaintPlayfield(const TRegion& changed) override;
+    void FocusWindow() override;
+    void SetTimerInterval(TimerId timer, int ms) override;
+    void Beep(int frequency, int durationMs) override;
+    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    [[noreturn]] void ExitNow() override;
+
+  private:
+    struct SimulatedTimer {
+        int IntervalMs = 0;
+        std::int64_t DueMs = 0;
+    };
+
+    void Record(std::string line);
+
+    std::map<TimerId, SimulatedTimer> timers_{{TimerId::Timer1, {}}, {TimerId::Timer2, {}}};
+};
+
+} // namespace pokopon::testing

@@ -1,0 +1,694 @@
+// The window's rules, once for every platform: FormLogic driven as a form forwards its events,
+// against controls that are plain values. The timers run on simulated time.
+#include "ui/shared/FormLogic.h"
+#include "tests/platform/PixelFixtures.h"
+#include "tests/support/FakeControls.h"
+#include "tests/support/KeyFor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace pokopon::testing {
+namespace {
+
+constexpr std::uint32_t ClockSeed = 1234567;
+constexpr TColor Back = BackColorValue;
+
+struct Place {
+    int Left = 0;
+    int Top = 0;
+    friend bool operator==(const Place&, const Place&) = default;
+    friend void PrintTo(const Place& p, std::ostream* os) { *os << "(" << p.Left << "," << p.Top << ")"; }
+};
+
+int PixelsOtherThan(const Bitmap& bitmap, const TRect& area, TColor colour) {
+    int count = 0;
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        for (int x = area.Left; x < area.Right; ++x) {
+            count += bitmap.Pixel(x, y) != colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Public, so that the tables' steps can drive it.
+class FormFixture : public ::testing::Test {
+  public:
+    FakeControls ui;
+    int seedReads = 0;
+    FormLogic form{ui, [this] {
+                       ++seedReads;
+                       return ClockSeed;
+                   }};
+    GameState& s = form.State();
+
+    [[nodiscard]] Place PlaceOf(Control c) const { return {ui.Of(c).Left, ui.Of(c).Top}; }
+    [[nodiscard]] bool Shown(Control c) const { return ui.Of(c).Visible; }
+    [[nodiscard]] std::size_t Mark() const { return ui.Calls.size(); }
+    [[nodiscard]] std::vector<std::string> CallsSince(std::size_t mark) const {
+        return {ui.Calls.begin() + static_cast<std::ptrdiff_t>(mark), ui.Calls.end()};
+    }
+
+    void Type(const std::string& count, const std::string& time) {
+        ui.TextOf(Edit::PokCountEdit) = count;
+        ui.TextOf(Edit::LimitTimeEdit) = time;
+    }
+    // Opens the panel, types an entry, chooses a character set and confirms.
+    void Enter(const std::string& count, const std::string& time, int item) {
+        form.SetteiMenuClick();
+        Type(count, time);
+        ui.ItemIndexValue = item;
+        form.SetteiButtonClick();
+        ASSERT_FALSE(Shown(Control::SetteiPanel)) << "entry " << count << "/" << time << " was refused";
+    }
+
+    // Delivers timer expiries as the form's timers would fire them, until `done` holds, the
+    // timers stop or `limitMs` of simulated time have passed; `after` runs after every expiry.
+    bool RunUntil(const std::function<bool()>& done, const std::function<void()>& after = {},
+                  std::int64_t limitMs = 5 * 60 * 1000) {
+        if (done()) {
+            return true;
+        }
+        ui.RunTimersUntil(ui.NowMs + limitMs, [&](TimerId timer) {
+            if (timer == TimerId::Timer1) {
+                form.Timer1Timer();
+            } else {
+                form.Timer2Timer();
+            }
+            if (after) {
+                after();
+            }
+            return !done();
+        });
+        return done();
+    }
+    void RunFor(std::int64_t ms) {
+        RunUntil([] { return false; }, {}, ms);
+    }
+
+    // The window as first shown, with four moles for ten seconds so that a game is short.
+    void ShowForAShortGame() {
+        form.FormShow({1000, 700});
+        Enter("4", "10", 4);
+    }
+};
+
+// ---- FormShow ---------------------------------------------------------------------------------
+
+using FormShowTest = FormFixture;
+
+TEST_F(FormShowTest, LaysOutA1000By700ClientAreaAndShowsTheEmptyPlayfieldWithTheStartBoard) {
+    form.FormShow({1000, 700});
+
+    EXPECT_EQ(PlaceOf(Control::SetteiPanel), (Place{284, 96}));
+    EXPECT_EQ(PlaceOf(Control::KokubanS), (Place{284, 164}));
+    EXPECT_EQ(PlaceOf(Control::KokubanE), (Place{284, 164}));
+    EXPECT_EQ(PlaceOf(Control::IntroPanel), (Place{252, 630}));
+    EXPECT_EQ(s.MarginX, 100);
+    EXPECT_EQ(s.MarginY, 70);
+
+    EXPECT_EQ(ui.TextOf(Edit::PokCountEdit), "8");
+    EXPECT_EQ(ui.TextOf(Edit::LimitTimeEdit), "30");
+    EXPECT_EQ(ui.ItemIndexValue, 4);
+
+    EXPECT_TRUE(Shown(Control::KokubanS));
+    EXPECT_FALSE(Shown(Control::KokubanE));
+    EXPECT_FALSE(Shown(Control::SetteiPanel)) << "shown at design time, hidden by the first show";
+    EXPECT_FALSE(Shown(Control::IntroPanel)) << "shown at design time, hidden by the first show";
+    EXPECT_FALSE(Shown(Control::TimePanel));
+    EXPECT_TRUE(ui.MenusEnabled);
+
+    const Playfield& field = form.Field();
+    ASSERT_EQ(field.FieldWidth(), 1000);
+    ASSERT_EQ(field.FieldHeight(), 700);
+    EXPECT_EQ(PixelsOtherThan(field.GrImage(), {0, 0, 1000, 700}, Back), 0);
+    EXPECT_EQ(PixelsOtherThan(field.DispImage(), {0, 0, 1000, 700}, Back), 0);
+    // Presented: the window is told to paint the whole field.
+    ASSERT_FALSE(ui.Repainted.empty());
+    TRect painted;
+    for (const TRegion& r : ui.Repainted) {
+        painted = painted.United(r.Bounds());
+    }
+    EXPECT_EQ(painted, (TRect{0, 0, 1000, 700}));
+    for (const auto& [x, y] : {std::pair{0, 0}, {999, 0}, {0, 699}, {999, 699}, {500, 350}}) {
+        EXPECT_TRUE(ui.Repainted.back().Contains(x, y)) << x << "," << y;
+    }
+
+    EXPECT_EQ(seedReads, 1);
+    RandomSource seeded;
+    seeded.Seed(ClockSeed);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(s.Random(1 << 30), seeded.Random(1 << 30)) << "draw " << i;
+    }
+    EXPECT_GE(ui.FocusRequests, 1) << "keys go to the window, not to an edit of the hidden panel";
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+struct LayoutCase {
+    const char* name;
+    TSize area;
+    Place settei, board, intro;
+    int marginX, marginY;
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FormShowLayout : public FormFixture, public ::testing::WithParamInterface<LayoutCase> {};
+
+// Halves truncate, and so do the products with 0.8 × 0.5, 0.9 and 0.1, toward zero: a field
+// smaller than the settings panel puts it above the top by less than flooring would.
+TEST_P(FormShowLayout, CentresOnFortyPercentOfTheHeightTruncatingTowardZero) {
+    const LayoutCase& c = GetParam();
+    form.FormShow(c.area);
+    EXPECT_EQ(form.FieldWidth(), c.area.Width);
+    EXPECT_EQ(form.FieldHeight(), c.area.Height);
+    EXPECT_EQ(PlaceOf(Control::SetteiPanel), c.settei);
+    EXPECT_EQ(PlaceOf(Control::KokubanS), c.board);
+    EXPECT_EQ(PlaceOf(Control::KokubanE), c.board);
+    EXPECT_EQ(PlaceOf(Control::IntroPanel), c.intro);
+    EXPECT_EQ(s.MarginX, c.marginX);
+    EXPECT_EQ(s.MarginY, c.marginY);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormShowLayout,
+    ::testing::Values(
+        LayoutCase{"client_1000x700", {1000, 700}, {284, 96}, {284, 164}, {252, 630}, 100, 70},
+        // 279.6 - 184, 279.6 - 116, 629.1, 99.9 and 69.9
+        LayoutCase{"client_999x699", {999, 699}, {283, 95}, {283, 163}, {251, 629}, 99, 69},
+        // 80.4 - 184 = -103.6 and 80.4 - 116 = -35.6
+        LayoutCase{"client_301x201_below_the_panels", {301, 201}, {-66, -103}, {-66, -35}, {-98, 180}, 30, 20},
+        LayoutCase{"client_1921x1017", {1921, 1017}, {744, 222}, {744, 290}, {712, 915}, 192, 101}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(FormShowTest, ADoubleClickOnTheBannerBeforeAnyGameDoesNothing) {
+    form.FormShow({1000, 700});
+    const std::size_t mark = Mark();
+    form.TimePanelDblClick();
+    EXPECT_EQ(CallsSince(mark), std::vector<std::string>{});
+    EXPECT_EQ(s.Phase, PhaseIdle);
+}
+
+// ---- the settings panel -----------------------------------------------------------------------
+
+using SettingsTest = FormFixture;
+
+TEST_F(SettingsTest, OpeningDisablesTheMenusAndShowsTheEditsAsTheyAre) {
+    form.FormShow({1000, 700});
+    Enter("6", "45", 2);
+    // Whatever the edits hold is what the panel shows: opening it does not write them.
+    ui.TextOf(Edit::PokCountEdit) = "left as it was";
+    const std::size_t mark = Mark();
+    form.SetteiMenuClick();
+    EXPECT_FALSE(ui.MenusEnabled);
+    EXPECT_TRUE(Shown(Control::SetteiPanel));
+    EXPECT_EQ(ui.CountOf("SetEditText", mark), 0u);
+    EXPECT_EQ(ui.CountOf("SetItemIndex", mark), 0u);
+    EXPECT_EQ(ui.TextOf(Edit::PokCountEdit), "left as it was");
+}
+
+TEST_F(SettingsTest, CancelRestoresTheEditsAndTheChoiceAndTouchesNoSetting) {
+    form.FormShow({1000, 700});
+    Enter("6", "45", 2);
+    form.SetteiMenuClick();
+    Type("11", "59");
+    ui.ItemIndexValue = 6;
+    const int focusBefore = ui.FocusRequests;
+    form.CancelButtonClick();
+
+    EXPECT_EQ(ui.TextOf(Edit::PokCountEdit), "6");
+    EXPECT_EQ(ui.TextOf(Edit::LimitTimeEdit), "45");
+    EXPECT_EQ(ui.ItemIndexValue, 2);
+    EXPECT_FALSE(Shown(Control::SetteiPanel));
+    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_GT(ui.FocusRequests, focusBefore) << "keys come back to the window";
+    EXPECT_EQ(s.PokCount, 6);
+    EXPECT_EQ(s.LimitTime, 45);
+    EXPECT_EQ(s.CharCount, 11);
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+struct EntryCase {
+    const char* name;
+    const char* count;
+    const char* time;
+    bool accepted;
+    bool timeRead;
+    int pokCount, limitTime; // when accepted
+    friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// Each entry is made with the squeak box checked and unchecked.
+using EntryParam = std::tuple<EntryCase, bool>;
+
+class SettingsEntry : public FormFixture, public ::testing::WithParamInterface<EntryParam> {};
+
+TEST_P(SettingsEntry, TakesCountsFrom4To12AndTimesFrom10To60AndElseRestoresBothEdits) {
+    const auto& [c, squeak] = GetParam();
+    form.FormShow({1000, 700});
+    Enter("6", "45", 2); // the values the rejected entries return to
+    ui.Sakebi = squeak;
+    form.SetteiMenuClick();
+    Type(c.count, c.time);
+    ui.ItemIndexValue = 5;
+    const std::size_t mark = Mark();
+    const int focusBefore = ui.FocusRequests;
+    form.SetteiButtonClick();
+
+    EXPECT_TRUE(ui.Errors.empty());
+    EXPECT_EQ(ui.CountOf("EditText(LimitTimeEdit)", mark), c.timeRead ? 1u : 0u);
+    EXPECT_EQ(ui.ItemIndexValue, 5) << "neither outcome touches the choice";
+    if (c.accepted) {
+        EXPECT_EQ(s.PokCount, c.pokCount);
+        EXPECT_EQ(s.LimitTime, c.limitTime);
+        EXPECT_EQ(s.CharCount, 26);
+        EXPECT_FALSE(Shown(Control::SetteiPanel));
+        EXPECT_TRUE(ui.MenusEnabled);
+        EXPECT_GT(ui.FocusRequests, focusBefore);
+        EXPECT_TRUE(ui.Beeps.empty());
+    } else {
+        EXPECT_EQ(ui.TextOf(Edit::PokCountEdit), "6");
+        EXPECT_EQ(ui.TextOf(Edit::LimitTimeEdit), "45");
+        EXPECT_EQ(s.PokCount, 6);
+        EXPECT_EQ(s.LimitTime, 45);
+        EXPECT_EQ(s.CharCount, 11);
+        EXPECT_TRUE(Shown(Control::SetteiPanel));
+        EXPECT_FALSE(ui.MenusEnabled);
+        const std::vector<std::pair<int, int>> beeps =
+            squeak ? std::vector{std::pair{800, 100}} : std::vector<std::pair<int, int>>{};
+        EXPECT_EQ(ui.Beeps, beeps);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsEntry,
+    ::testing::Combine(
+        ::testing::Values(EntryCase{"count_3_rejected", "3", "30", false, false, 0, 0},
+                          EntryCase{"count_13_rejected", "13", "30", false, false, 0, 0},
+                          EntryCase{"time_9_rejected", "8", "9", false, true, 0, 0},
+                          EntryCase{"time_61_rejected", "8", "61", false, true, 0, 0},
+                          EntryCase{"count_4_time_10_accepted", "4", "10", true, true, 4, 10},
+                          EntryCase{"count_12_time_60_accepted", "12", "60", true, true, 12, 60},
+                          // The count fails first, so the time that is no number is never read.
+                          EntryCase{"count_3_time_abc_rejected_unread", "3", "abc", false, false, 0, 0},
+                          // Read as the platform reads integers: blanks, a sign and hexadecimal.
+                          EntryCase{"count_blank_plus5_time_hex1E_accepted", "  +5", "$1E", true, true, 5,
+                                    30},
+                          EntryCase{"count_hex0A_time_minus0_rejected", "0x0A", "-0", false, true, 0, 0}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_squeak_on" : "_squeak_off");
+    });
+
+struct ConversionCase {
+    const char* name;
+    const char* count;
+    const char* time;
+    const char* shown;
+    friend void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SettingsConversionError : public FormFixture, public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(SettingsConversionError, ShowsTheErrorBoxAndChangesNothingAndTheNextTryStillWorks) {
+    const ConversionCase& c = GetParam();
+    form.FormShow({1000, 700});
+    ui.Sakebi = true; // so that a beep would be heard
+    form.SetteiMenuClick();
+    Type(c.count, c.time);
+    const std::size_t mark = Mark();
+    form.SetteiButtonClick();
+
+    EXPECT_EQ(ui.Errors, std::vector<std::string>{c.shown});
+    for (const std::string& call : CallsSince(mark)) {
+        EXPECT_TRUE(call.starts_with("EditText(") || call.starts_with("ShowError(")) << call;
+    }
+    EXPECT_EQ(ui.TextOf(Edit::PokCountEdit), c.count);
+    EXPECT_EQ(ui.TextOf(Edit::LimitTimeEdit), c.time);
+    EXPECT_EQ(s.PokCount, 8);
+    EXPECT_EQ(s.LimitTime, 30);
+    EXPECT_TRUE(Shown(Control::SetteiPanel));
+    EXPECT_FALSE(ui.MenusEnabled);
+
+    Type("5", "20");
+    form.SetteiButtonClick();
+    EXPECT_EQ(ui.Errors.size(), 1u);
+    EXPECT_EQ(s.PokCount, 5);
+    EXPECT_EQ(s.LimitTime, 20);
+    EXPECT_FALSE(Shown(Control::SetteiPanel));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsConversionError,
+    ::testing::Values(
+        ConversionCase{"count_letters", "abc", "30", "'abc' は整数ではありません."},
+        ConversionCase{"count_empty", "", "30", "'' は整数ではありません."},
+        ConversionCase{"count_trailing_blank", "8 ", "30", "'8 ' は整数ではありません."},
+        ConversionCase{"count_full_width_digit", "８", "30", "'８' は整数ではありません."},
+        ConversionCase{"count_beyond_32_bits", "99999999999", "30", "'99999999999' は整数ではありません."},
+        ConversionCase{"count_exponent", "1e1", "30", "'1e1' は整数ではありません."},
+        ConversionCase{"count_two_signs", "--5", "30", "'--5' は整数ではありません."},
+        ConversionCase{"time_letters_after_a_valid_count", "8", "30秒", "'30秒' は整数ではありません."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CharacterSetCase {
+    const char* name;
+    int item;
+    int charCount;
+    int playInterval; // taken at the next start
+    friend void PrintTo(const CharacterSetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ConfirmedCharacterSet : public FormFixture, public ::testing::WithParamInterface<CharacterSetCase> {};
+
+TEST_P(ConfirmedCharacterSet, SetsTheCharacterCountAtOnceAndThePlayClockAtTheNextStart) {
+    const CharacterSetCase& c = GetParam();
+    form.FormShow({1000, 700});
+    s.CharCount = 99; // no item gives it, so that any write shows
+    Enter("8", "30", c.item);
+    EXPECT_EQ(s.CharCount, c.charCount);
+    EXPECT_EQ(s.PlayInterval, 0);
+    form.StartMenuClick();
+    ASSERT_TRUE(RunUntil([&] { return s.Phase == PhasePlay; }));
+    RunFor(200);
+    EXPECT_EQ(ui.Interval(TimerId::Timer1), c.playInterval);
+    EXPECT_EQ(ui.Interval(TimerId::Timer2), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConfirmedCharacterSet,
+    ::testing::Values(CharacterSetCase{"item_0", 0, 4, 46}, CharacterSetCase{"item_1", 1, 7, 42},
+                      CharacterSetCase{"item_2", 2, 11, 38}, CharacterSetCase{"item_3", 3, 15, 34},
+                      CharacterSetCase{"item_4", 4, 21, 30}, CharacterSetCase{"item_5", 5, 26, 30},
+                      CharacterSetCase{"item_6", 6, 36, 30},
+                      CharacterSetCase{"no_item_keeps_the_count", -1, 99, 30},
+                      CharacterSetCase{"item_7_keeps_the_count", 7, 99, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- games, the interrupt and the menus -------------------------------------------------------
+
+using GameTest = FormFixture;
+
+TEST_F(GameTest, MenusStayDisabledThroughAGameAndComeBackWithTheResults) {
+    ShowForAShortGame();
+    form.StartMenuClick();
+    EXPECT_FALSE(ui.MenusEnabled);
+    EXPECT_EQ(ui.Interval(TimerId::Timer1), 30);
+    EXPECT_FALSE(Shown(Control::KokubanS));
+
+    int enabledDuringGame = 0;
+    ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; },
+                         [&] { enabledDuringGame += s.Phase != PhaseIdle && ui.MenusEnabled ? 1 : 0; }));
+    EXPECT_EQ(enabledDuringGame, 0);
+    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_TRUE(Shown(Control::KokubanE));
+    EXPECT_EQ(ui.Of(Control::TimePanel).Caption, "終わっちゃったよん。");
+    EXPECT_EQ(ui.Of(Control::SeisekiData).Caption, "0ポイント");
+    EXPECT_EQ(ui.Of(Control::MisstouchData).Caption, "0回");
+    EXPECT_FALSE(ui.TimersRunning());
+    EXPECT_TRUE(ui.Errors.empty());
+
+    // The game is over: the banner is still up, but a double click on it does nothing.
+    ASSERT_TRUE(Shown(Control::TimePanel));
+    const std::size_t mark = Mark();
+    form.TimePanelDblClick();
+    EXPECT_EQ(CallsSince(mark), std::vector<std::string>{});
+    EXPECT_TRUE(Shown(Control::KokubanE));
+}
+
+struct InterruptCase {
+    const char* name;
+    std::function<bool(const FakeControls&, const GameState&)> reached;
+    friend void PrintTo(const InterruptCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Interrupt : public FormFixture, public ::testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(Interrupt, StopsTheGameWhereItStandsAndGivesTheMenusBack) {
+    ShowForAShortGame();
+    form.StartMenuClick();
+    ASSERT_TRUE(RunUntil([&] { return GetParam().reached(ui, s); }));
+    ASSERT_TRUE(Shown(Control::TimePanel)) << "only a banner that is up can be double-clicked";
+    const int points = s.Points;
+
+    form.TimePanelDblClick();
+    EXPECT_EQ(s.Phase, PhaseIdle);
+    EXPECT_EQ(ui.Of(Control::TimePanel).Caption, "中断しちゃった。");
+    EXPECT_EQ(ui.Interval(TimerId::Timer1), 0);
+    EXPECT_EQ(ui.Interval(TimerId::Timer2), 0);
+    EXPECT_TRUE(s.ReloadTime);
+    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_FALSE(Shown(Control::KokubanE)) << "an interrupted game shows no results";
+    EXPECT_EQ(s.Points, points);
+
+    // The moles freeze: nothing more happens.
+    const std::size_t mark = Mark();
+    RunFor(5000);
+    EXPECT_EQ(CallsSince(mark), std::vector<std::string>{});
+
+    // The next game counts down from its full length again.
+    form.StartMenuClick();
+    ASSERT_TRUE(RunUntil([&] { return ui.Of(Control::TimePanel).Caption != "残り時間 = 10 秒"; }));
+    EXPECT_EQ(ui.Of(Control::TimePanel).Caption, "残り時間 = 9 秒");
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Interrupt,
+                         ::testing::Values(InterruptCase{"when_the_banner_comes_up",
+                                                         [](const FakeControls& ui, const GameState&) {
+                                                             return ui.Of(Control::TimePanel).Visible;
+                                                         }},
+                                           InterruptCase{"three_seconds_into_play",
+                                                         [](const FakeControls&, const GameState& s) {
+                                                             return s.Phase == PhasePlay && s.RestTime == 7;
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameTest, KeysReachTheGameOnlyInPlay) {
+    ShowForAShortGame();
+    const std::size_t idleMark = Mark();
+    form.FormKeyDown('F');
+    EXPECT_EQ(CallsSince(idleMark), std::vector<std::string>{});
+
+    form.StartMenuClick();
+    int shown = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        for (int i = 0; s.Phase == PhasePlay && i < s.PokCount; ++i) {
+            if (!s.Slot(i).Text.empty()) {
+                shown = i;
+                return true;
+            }
+        }
+        return false;
+    }));
+    const std::size_t mark = Mark();
+    form.FormKeyDown(static_cast<std::uint16_t>(KeyFor(s.Slot(shown).Text)));
+    EXPECT_EQ(s.Points, 1);
+    EXPECT_GT(ui.CountOf("RepaintPlayfield", mark), 0u) << "the whacked mole is erased on the screen";
+    form.FormKeyDown(' ');
+    EXPECT_EQ(s.MissTouches, 1);
+}
+
+// ---- quit and close ---------------------------------------------------------------------------
+
+struct AnswerCase {
+    const char* name;
+    bool yes;
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const auto Answers = ::testing::Values(AnswerCase{"yes", true}, AnswerCase{"no", false});
+const auto AnswerName = [](const auto& info) { return std::string(info.param.name); };
+
+class QuitMenu : public FormFixture, public ::testing::WithParamInterface<AnswerCase> {};
+
+// Yes ends the process without closing the window, so the close confirmation never comes.
+TEST_P(QuitMenu, AsksOnceAndEndsTheProcessOnYes) {
+    form.FormShow({1000, 700});
+    ui.Answers.push_back(GetParam().yes);
+    const std::size_t mark = Mark();
+    if (GetParam().yes) {
+        EXPECT_THROW(form.QuitMenuClick(), ExitRequested) << "the exit passes through the handler";
+    } else {
+        EXPECT_NO_THROW(form.QuitMenuClick());
+    }
+    std::vector<std::string> expected{"AskYesNo(お知らせ,終わっちゃっていいの？)"};
+    if (GetParam().yes) {
+        expected.emplace_back("ExitNow()");
+    }
+    EXPECT_EQ(CallsSince(mark), expected);
+    EXPECT_EQ(ui.Exited, GetParam().yes);
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuitMenu, Answers, AnswerName);
+
+class FormClose : public FormFixture, public ::testing::WithParamInterface<AnswerCase> {};
+
+// The game is not paused while the question is open, and either answer leaves it as it was.
+TEST_P(FormClose, AsksDuringAGameAndAnswersWhetherTheWindowMayClose) {
+    ShowForAShortGame();
+    form.StartMenuClick();
+    RunFor(1000);
+    const int phase = s.Phase;
+    ui.Answers.push_back(GetParam().yes);
+    const std::size_t mark = Mark();
+
+    EXPECT_EQ(form.FormClose(), GetParam().yes);
+    EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"AskYesNo(お知らせ,本当に終わっちゃっていいの？)"});
+    EXPECT_EQ(s.Phase, phase);
+    EXPECT_EQ(ui.Interval(TimerId::Timer1), 30);
+    EXPECT_FALSE(ui.MenusEnabled);
+    EXPECT_FALSE(ui.Exited);
+
+    const std::size_t goesOn = Mark();
+    RunFor(500);
+    EXPECT_GT(ui.CountOf("RepaintPlayfield", goesOn), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormClose, Answers, AnswerName);
+
+// ---- failures inside handlers -----------------------------------------------------------------
+
+struct FailureCase {
+    const char* name;
+    std::function<void(FormFixture&)> before;
+    const char* failingCall;
+    std::function<void(FormFixture&)> handler;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HandlerFailure : public FormFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+// A failure stops at the handler: the error box shows it, and the window goes on.
+TEST_P(HandlerFailure, IsShownInTheErrorBoxAndTheSameHandlerWorksNextTime) {
+    const FailureCase& c = GetParam();
+    if (c.before) {
+        c.before(*this);
+    }
+    ui.FailOn = c.failingCall;
+    ASSERT_NO_THROW(c.handler(*this));
+    EXPECT_EQ(ui.Errors, std::vector<std::string>{"broken control."});
+
+    ui.FailOn.clear();
+    const std::size_t mark = Mark();
+    c.handler(*this);
+    EXPECT_EQ(ui.Errors.size(), 1u);
+    EXPECT_GT(ui.CountOf(c.failingCall, mark), 0u) << "the handler got as far as the call again";
+}
+
+void Show(FormFixture& f) {
+    f.form.FormShow({1000, 700});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HandlerFailure,
+    ::testing::Values(FailureCase{"form_show_measuring_a_panel", {}, "SizeOf", Show},
+                      FailureCase{"settings_menu_reading_the_choice", Show, "ItemIndex",
+                                  [](FormFixture& f) { f.form.SetteiMenuClick(); }},
+                      FailureCase{"timer1_painting_the_field",
+                                  [](FormFixture& f) {
+                                      Show(f);
+                                      f.form.StartMenuClick();
+                                  },
+                                  "RepaintPlayfield", [](FormFixture& f) { f.form.Timer1Timer(); }},
+                      FailureCase{"settings_button_beeping",
+                                  [](FormFixture& f) {
+                                      Show(f);
+                                      f.ui.Sakebi = true;
+                                      f.form.SetteiMenuClick();
+                                      f.ui.TextOf(Edit::PokCountEdit) = "3";
+                                  },
+                                  "Beep", [](FormFixture& f) { f.form.SetteiButtonClick(); }},
+                      FailureCase{"quit_menu_asking", Show, "AskYesNo",
+                                  [](FormFixture& f) { f.form.QuitMenuClick(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using Failures = FormFixture;
+
+TEST_F(Failures, AFailingCloseQuestionKeepsTheWindowOpen) {
+    form.FormShow({1000, 700});
+    ui.FailOn = "AskYesNo";
+    ui.Answers.push_back(true);
+    EXPECT_FALSE(form.FormClose());
+    EXPECT_EQ(ui.Errors, std::vector<std::string>{"broken control."});
+}
+
+TEST_F(Failures, AVeryLongErrorIsShortenedInTheMiddleToFitTheScreen) {
+    form.FormShow({1000, 700});
+    ui.FailMessage = "begin" + std::string(2000, '-') + "end";
+    ui.FailOn = "ItemIndex";
+    form.SetteiMenuClick();
+    ASSERT_EQ(ui.Errors.size(), 1u);
+    const std::string& shown = ui.Errors[0];
+    EXPECT_LT(shown.size(), 1000u);
+    EXPECT_TRUE(shown.starts_with("begin")) << shown;
+    EXPECT_TRUE(shown.ends_with("end.")) << shown;
+    EXPECT_NE(shown.find("…"), std::string::npos);
+}
+
+// ---- a client area that changes after the first show ------------------------------------------
+
+struct ResizeCase {
+    const char* name;
+    TSize area;
+    friend void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClientAreaResized : public FormFixture, public ::testing::WithParamInterface<ResizeCase> {};
+
+TEST_P(ClientAreaResized, KeepsThePictureGainsBackgroundAndLeavesTheGameAlone) {
+    const TSize area = GetParam().area;
+    ShowForAShortGame();
+    form.StartMenuClick();
+    // Four moles greeting on a row at 80 % of the height.
+    ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseOpening; }));
+    const TRect kept{0, 0, std::min(1000, area.Width), std::min(700, area.Height)};
+    const PixelGrid before = Snapshot(form.Field().DispImage(), kept);
+    ASSERT_GT(PixelsOtherThan(form.Field().DispImage(), kept, Back), 0) << "a picture to keep";
+    const int marginX = s.MarginX;
+    const std::size_t mark = Mark();
+
+    form.ClientAreaResized(area);
+    EXPECT_EQ(form.FieldWidth(), area.Width);
+    EXPECT_EQ(form.FieldHeight(), area.Height);
+    EXPECT_EQ(Snapshot(form.Field().DispImage(), kept), before);
+    const Bitmap& shown = form.Field().DispImage();
+    const Bitmap& drawn = form.Field().GrImage();
+    for (const TRect gained :
+         {TRect{kept.Right, 0, area.Width, area.Height}, TRect{0, kept.Bottom, area.Width, area.Height}}) {
+        EXPECT_EQ(PixelsOtherThan(shown, gained, Back), 0);
+        EXPECT_EQ(PixelsOtherThan(drawn, gained, Back), 0);
+    }
+    ASSERT_FALSE(ui.Repainted.empty());
+    EXPECT_EQ(ui.Repainted.back().Bounds(), (TRect{0, 0, area.Width, area.Height}));
+    for (const std::string& call : CallsSince(mark)) {
+        EXPECT_TRUE(call.starts_with("RepaintPlayfield(")) << "the game does not react: " << call;
+    }
+    EXPECT_EQ(s.MarginX, marginX);
+    EXPECT_EQ(ui.Interval(TimerId::Timer1), 30);
+
+    // The game goes on at the new size, to its end.
+    ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; }));
+    EXPECT_TRUE(Shown(Control::KokubanE));
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClientAreaResized,
+                         ::testing::Values(ResizeCase{"grow_1200x800", {1200, 800}},
+                                           ResizeCase{"shrink_800x600_cutting_the_last_mole", {800, 600}},
+                                           ResizeCase{"wider_and_shorter_1300x580", {1300, 580}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace pokopon::testing
