@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace pokopon::testing {
@@ -127,6 +130,56 @@ TEST(Settings, TheSqueakBoxIsReadWhenASoundWouldPlay) {
     EXPECT_FALSE(f.form.Logic().SoundsOn());
     f.ui.SakebiCheckBox->setChecked(true);
     EXPECT_TRUE(f.form.Logic().SoundsOn());
+}
+
+std::string FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr ? "nothing" : focus->objectName().toStdString();
+}
+
+// The panel's keyboard order with each item of the radio group checked as the handlers check it:
+// the group is one stop, on that item, and the window itself is none.
+class SettingsTabOrder : public ::testing::TestWithParam<int> {};
+
+TEST_P(SettingsTabOrder, TabWalksEveryStopOnceAndWrapsAround) {
+    ShownForm f;
+    f.OpenSettings();
+    f.form.SetItemIndex(GetParam());
+    const std::vector<std::string> stops = {"SetteiButton", "PokCountEdit", "LimitTimeEdit",
+                                            "RadioItem" + std::to_string(GetParam()), "CancelButton",
+                                            "SakebiCheckBox"};
+    ASSERT_EQ(FocusName(), "TForm1");
+    for (std::size_t step = 0; step < 2 * stops.size() + 1; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(FocusName(), stops[step % stops.size()]) << "Tab " << step + 1;
+    }
+    for (std::size_t step = 1; step <= 2 * stops.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusName(), stops[(2 * stops.size() - step) % stops.size()]) << "Shift+Tab " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckedItem, SettingsTabOrder, ::testing::Values(4, 0, 6),
+                         [](const auto& info) { return "RadioItem" + std::to_string(info.param); });
+
+TEST(SettingsTabOrder, TheGroupsStopFollowsTheCheckedItemAfterTheFocusHasBeenInIt) {
+    ShownForm f;
+    f.OpenSettings();
+    f.ui.RadioItem4->setFocus();
+    QTest::keyClick(f.ui.RadioItem4, Qt::Key_Down);
+    ASSERT_EQ(FocusName(), "RadioItem5");
+    ASSERT_TRUE(f.ui.RadioItem5->isChecked()) << "the arrow keys choose as they move";
+    QTest::keyClick(f.ui.RadioItem5, Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), "CancelButton");
+    QTest::keyClick(f.ui.CancelButton, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusName(), "RadioItem5");
+
+    // Cancelling checks item 4 again: the next visit lands there, not where the focus last was.
+    QTest::mouseClick(f.ui.CancelButton, Qt::LeftButton);
+    f.OpenSettings();
+    f.ui.LimitTimeEdit->setFocus();
+    QTest::keyClick(f.ui.LimitTimeEdit, Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), "RadioItem4");
 }
 
 TEST(Menus, AreDisabledDuringAGameAndBackAfterAnInterrupt) {

@@ -19,10 +19,14 @@ TForm1::TForm1(QWidget* parent)
     ApplyFormFonts(ui_);
     // The window takes the game's keys itself; an input method must leave them alone.
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setFocusPolicy(Qt::StrongFocus);
+    // The handlers give the window the focus and a click does; Tab moves only among the settings
+    // panel's controls.
+    setFocusPolicy(Qt::ClickFocus);
     ui_.ClientArea->installEventFilter(this);
     ui_.GrImage->SetBitmap(&logic_.Field().GrImage());
     ui_.DispImage->SetBitmap(&logic_.Field().DispImage());
+    connect(ui_.RadioGroup1Items, &QButtonGroup::buttonToggled, this, [this] { KeepRadioGroupOneTabStop(); });
+    KeepRadioGroupOneTabStop();
 
     FormLogic& logic = logic_;
     connect(ui_.SetteiMenu, &QAction::triggered, this, [&logic] { logic.SetteiMenuClick(); });
@@ -133,6 +137,18 @@ void TForm1::SetItemIndex(int index) {
         return;
     }
     buttons[index]->setChecked(true);
+}
+
+// Tab stops once in the radio group, on its checked item, and the arrow keys move among the items;
+// Qt by itself makes every item a stop until one of them has had the focus, and then keeps the stop
+// on that one whichever item the handlers check.
+void TForm1::KeepRadioGroupOneTabStop() {
+    const auto buttons = ui_.RadioGroup1Items->buttons();
+    const QAbstractButton* checked = ui_.RadioGroup1Items->checkedButton();
+    const QAbstractButton* stop = checked != nullptr ? checked : buttons.front();
+    for (QAbstractButton* b : buttons) {
+        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 bool TForm1::SakebiChecked() {

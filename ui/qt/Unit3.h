@@ -70,6 +70,7 @@ class TForm1 : public QMainWindow, public pokopon::FormControls {
     void FillWorkArea();
     void LayOutForClientArea();
     void FitImagesToClientArea();
+    void KeepRadioGroupOneTabStop();
 
     Ui::TForm1 ui_;
     pokopon::FormLogic logic_{*this};
