@@ -182,6 +182,32 @@ TEST(SettingsTabOrder, TheGroupsStopFollowsTheCheckedItemAfterTheFocusHasBeenInI
     EXPECT_EQ(FocusName(), "RadioItem4");
 }
 
+TEST(SettingsKeys, AltCCancelsAndAltYConfirmsWhileTheMenusAreDisabled) {
+    ShownForm f;
+    f.OpenSettings();
+    f.ui.PokCountEdit->setFocus();
+    f.ui.PokCountEdit->setText("5");
+    f.ui.RadioItem0->setChecked(true);
+    QTest::keyClick(f.ui.PokCountEdit, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(WaitFor([&] { return !f.ui.SetteiPanel->isVisible(); }, 2000)) << "Alt+C cancels";
+    EXPECT_EQ(f.ui.PokCountEdit->text(), "8");
+    EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 4);
+    EXPECT_EQ(f.s.PokCount, 8);
+    EXPECT_TRUE(f.MenusEnabled());
+
+    // Outside the panel Alt+C is the settings menu's again.
+    QTest::keyClick(&f.form, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(WaitFor([&] { return f.ui.SetteiPanel->isVisible(); }, 2000)) << "Alt+C opens the settings";
+    EXPECT_TRUE(f.MenusDisabled());
+
+    f.ui.LimitTimeEdit->setFocus();
+    f.ui.LimitTimeEdit->setText("45");
+    QTest::keyClick(f.ui.LimitTimeEdit, Qt::Key_Y, Qt::AltModifier);
+    ASSERT_TRUE(WaitFor([&] { return !f.ui.SetteiPanel->isVisible(); }, 2000)) << "Alt+Y confirms";
+    EXPECT_EQ(f.s.LimitTime, 45);
+    EXPECT_TRUE(f.MenusEnabled());
+}
+
 TEST(Menus, AreDisabledDuringAGameAndBackAfterAnInterrupt) {
     ShownForm f;
     f.ui.StartMenu->trigger();

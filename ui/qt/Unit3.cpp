@@ -159,6 +159,9 @@ void TForm1::SetMenusEnabled(bool enabled) {
     ui_.SetteiMenu->setEnabled(enabled);
     ui_.StartMenu->setEnabled(enabled);
     ui_.QuitMenu->setEnabled(enabled);
+    // The bar takes Alt with the letter of a disabled item too: with the settings panel open,
+    // Alt+C would then be shared with キャンセル(&C) and only move the focus to it.
+    ui_.MainMenu->setEnabled(enabled);
 }
 
 void TForm1::RepaintPlayfield(const TRegion& changed) {
