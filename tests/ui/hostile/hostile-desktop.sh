@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the game where a desktop cannot serve it and checks that it says so itself, in one line
+# on stderr, instead of aborting or flooding the terminal.
+# Usage: hostile-desktop.sh <pokopon binary> <case>; the cases are the functions below.
+set -euo pipefail
+
+game=$1
+case=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "hostile desktop ($case): $*" >&2
+  if [ -s "$work/stderr" ]; then
+    echo "the game's stderr:" >&2
+    sed 's/^/  /' "$work/stderr" >&2
+  fi
+  exit 1
+}
+
+mkdir -m 700 "$work/runtime"
+# The game as a player's session would start it, without what the test runner has set.
+bare() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/runtime" "$@"
+}
+
+# Runs the game and expects it to end at once with exit code 1 and `line` as all of its stderr.
+expect_refusal() { # line, then the command's environment settings
+  local line=$1
+  shift
+  local status=0
+  bare "$@" timeout 30 "$game" >/dev/null 2>"$work/stderr" || status=$?
+  [ "$status" -ne 124 ] || fail "the game did not end"
+  [ "$status" -eq 1 ] || fail "exit code $status, not 1"
+  [ "$(cat "$work/stderr")" = "$line" ] || fail "stderr is not the one line: $line"
+  echo "hostile desktop ($case): exit code 1 and one line: $line"
+}
+
+no_display() {
+  expect_refusal \
+    "pokopon: there is no display to show the game on (DISPLAY is not set): start the game from a desktop session."
+}
+
+display_that_does_not_exist() {
+  local display=119
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 100)); done
+  expect_refusal "pokopon: cannot open the display \":$display\": start the game from a desktop session." \
+    DISPLAY=":$display"
+}
+
+declare -F "$case" >/dev/null || fail "no such case"
+"$case"

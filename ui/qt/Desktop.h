@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace pokopon {
+
+// Why the game cannot show itself on the X display it would start on, as one line for the player;
+// nothing when the display serves or Qt will start on another platform, which reports for itself.
+// Asked before the application object exists: Qt aborts when it cannot open the display.
+[[nodiscard]] std::optional<std::string> DisplayProblem(int argc, char** argv);
+
+} // namespace pokopon
