@@ -38,6 +38,22 @@ bool StartsOnX11(int argc, char** argv) {
     return platform.substr(0, platform.find_first_of(";:")) == "xcb";
 }
 
+// Qt paints into windows of 15 bits and more. On a screen of fewer, whose visuals are palettes or
+// at most 8 bits deep (Xvfb's 8-bit screen offers no other), it paints nothing and complains at
+// every paint.
+constexpr int LeastDepth = 15;
+
+// The depth of the screen the display's name chose; none when the display has no such screen.
+std::optional<int> ScreenDepth(xcb_connection_t* connection, int screenNumber) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; screens.rem > 0; xcb_screen_next(&screens), ++i) {
+        if (i == screenNumber) {
+            return screens.data->root_depth;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> DisplayProblem(int argc, char** argv) {
@@ -51,9 +67,14 @@ std::optional<std::string> DisplayProblem(int argc, char** argv) {
     }
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(display.c_str(), &screenNumber);
+    const std::optional<int> depth =
+        xcb_connection_has_error(connection) == 0 ? ScreenDepth(connection, screenNumber) : std::nullopt;
     std::optional<std::string> problem;
-    if (xcb_connection_has_error(connection) != 0) {
+    if (!depth) {
         problem = "pokopon: cannot open the display \"" + display + "\": start the game from a desktop session.";
+    } else if (*depth < LeastDepth) {
+        problem = "pokopon: this screen shows only " + std::to_string(*depth) +
+                  "-bit colour; the game needs a screen of 16-bit colour or more.";
     }
     xcb_disconnect(connection);
     return problem;

@@ -53,5 +53,44 @@ display_that_does_not_exist() {
     DISPLAY=":$display"
 }
 
+# A private Xvfb screen of `depth` bits; sets `display` to its name.
+start_xvfb() { # depth
+  Xvfb -displayfd 3 -screen 0 "1024x768x$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  display=":$(cat "$work/display")"
+}
+
+eight_bit_screen() {
+  start_xvfb 8
+  expect_refusal \
+    "pokopon: this screen shows only 8-bit colour; the game needs a screen of 16-bit colour or more." \
+    DISPLAY="$display"
+}
+
+# The fewest bits that Qt paints with: the game comes up there, and quietly.
+sixteen_bit_screen() {
+  start_xvfb 16
+  bare DISPLAY="$display" "$game" >/dev/null 2>"$work/stderr" &
+  local pid=$!
+  pids+=("$pid")
+  local window=""
+  for _ in $(seq 150); do
+    window=$(DISPLAY="$display" xdotool search --name '^ぽこぽん$' 2>/dev/null || true)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "the game's window never appeared"
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the game ended"
+  [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
+  echo "hostile desktop ($case): the game's window is up, and nothing on stderr"
+}
+
 declare -F "$case" >/dev/null || fail "no such case"
 "$case"
