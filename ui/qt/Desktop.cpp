@@ -1,7 +1,14 @@
 #include "Desktop.h"
 
+#include "drawing/LetterFont.h"
+#include "platform/MessageBoxes.h"
+#include "platform/qt/FontFallbacks.h"
+
+#include <QFontMetrics>
+
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -78,6 +85,18 @@ std::optional<std::string> DisplayProblem(int argc, char** argv) {
     }
     xcb_disconnect(connection);
     return problem;
+}
+
+void WarnWhenLettersCannotBeShown() {
+    if (QFontMetrics(ToQFont(LetterFont())).inFontUcs4(U'Ｆ')) {
+        return;
+    }
+    // In English: the fonts that are left show no Japanese.
+    std::fputs("pokopon: no Japanese font is installed, so the letters on the moles show as empty boxes: install "
+               "fonts-ipafont-gothic or fonts-noto-cjk.\n",
+               stderr);
+    ShowErrorBox("No Japanese font is installed, so the letters on the moles show as empty boxes.\n\n"
+                 "Install fonts-ipafont-gothic or fonts-noto-cjk.");
 }
 
 } // namespace pokopon

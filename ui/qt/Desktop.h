@@ -10,4 +10,9 @@ namespace pokopon {
 // Asked before the application object exists: Qt aborts when it cannot open the display.
 [[nodiscard]] std::optional<std::string> DisplayProblem(int argc, char** argv);
 
+// Tells the player, on stderr and in the error box, when no font here shows the moles' full-width
+// letters: each would be a box and the game could not be played. Asked once the application
+// object exists; the game goes on.
+void WarnWhenLettersCannotBeShown();
+
 } // namespace pokopon

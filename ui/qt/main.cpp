@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     try {
         TForm1 Form1;
         Form1.show();
+        pokopon::WarnWhenLettersCannotBeShown();
         app.exec();
     } catch (const std::exception& error) {
         pokopon::ShowException(error);

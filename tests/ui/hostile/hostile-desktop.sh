@@ -92,5 +92,37 @@ sixteen_bit_screen() {
   echo "hostile desktop ($case): the game's window is up, and nothing on stderr"
 }
 
+# Fontconfig shown only a Latin font, as on a machine without the game's Japanese fonts.
+no_japanese_fonts() {
+  local latin=/usr/share/fonts/truetype/dejavu
+  [ -d "$latin" ] || fail "no $latin to stand for the fonts that are left"
+  cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$latin</dir>
+  <cachedir>$work/fontconfig-cache</cachedir>
+</fontconfig>
+CONF
+  local line="pokopon: no Japanese font is installed, so the letters on the moles show as empty boxes: install"
+  line+=" fonts-ipafont-gothic or fonts-noto-cjk."
+  bare QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$work/fonts.conf" "$game" >/dev/null 2>"$work/stderr" &
+  local pid=$!
+  pids+=("$pid")
+  for _ in $(seq 150); do
+    grep -qxF "$line" "$work/stderr" && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended"
+    sleep 0.1
+  done
+  grep -qxF "$line" "$work/stderr" || fail "the game did not say that the letters cannot be shown"
+  # The game goes on behind its error box, and says it no more.
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the game ended"
+  local times
+  times=$(grep -cxF "$line" "$work/stderr")
+  [ "$times" -eq 1 ] || fail "the line came $times times"
+  echo "hostile desktop ($case): the line came once: $line"
+}
+
 declare -F "$case" >/dev/null || fail "no such case"
 "$case"
