@@ -18,6 +18,9 @@ packages=(
   xvfb xdotool imagemagick xauth
   # packaging
   dpkg-dev file desktop-file-utils
+  # Windows: cross compilers, GoogleTest's sources to build for them, Wine to run the tests under
+  # (wine32 from the i386 architecture for 32-bit programs), the installer and the zip
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest wine wine64 wine32:i386 nsis zip
 )
 
 missing=()
@@ -61,6 +64,9 @@ wait_for_package_locks() {
   done
 }
 wait_for_package_locks
+if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${run[@]}" dpkg --add-architecture i386
+fi
 "${run[@]}" apt-get update -qq
 wait_for_package_locks
 "${run[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout="$lock_wait" "${missing[@]}"
