@@ -8,9 +8,12 @@
 #include "platform/GdiRaster.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QString>
 
+#include <algorithm>
 
 namespace pokopon {
 
@@ -26,13 +29,34 @@ QPainter& Prepare(QPainter& painter) {
     return painter;
 }
 
-const QFont& FontOf(Surface& surface, const FontSpec& spec) {
-    if (surface.FontMadeFor != spec) {
-        surface.Font = ToQFont(spec);
-        surface.Font.setStyleStrategy(QFont::StyleStrategy(surface.Font.styleStrategy() | QFont::NoAntialias));
-        surface.FontMadeFor = spec;
+// The font's character height at 96 dots per inch, on the screen's dots per inch.
+int CellHeightOf(const FontSpec& spec) {
+    const QScreen* screen = qGuiApp != nullptr ? QGuiApplication::primaryScreen() : nullptr;
+    const qreal dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    return std::max(1, qRound(spec.PixelSize * dpi / 96.0));
+}
+
+// The canvas face of a Japanese desktop has no internal leading: its cell is its character height.
+// The faces here are taller than their size (IPA P Gothic of 19 pixels takes 21), so the face is
+// made smaller until its cell fits that height. The text then keeps within the cell, as the letter
+// box and the areas cleared around it expect, and nothing of it is cut off.
+const CanvasFont& FontOf(Surface& surface, const FontSpec& spec) {
+    const int cellHeight = CellHeightOf(spec);
+    if (!surface.Font || surface.Font->Spec != spec || surface.Font->CellHeight != cellHeight) {
+        QFont face = ToQFont(spec);
+        face.setStyleStrategy(QFont::StyleStrategy(face.styleStrategy() | QFont::NoAntialias));
+        face.setPixelSize(cellHeight);
+        while (face.pixelSize() > 1 && QFontMetrics(face, &surface.Image).height() > cellHeight) {
+            face.setPixelSize(face.pixelSize() - 1);
+        }
+        surface.Font = CanvasFont{spec, cellHeight, face};
     }
-    return surface.Font;
+    return *surface.Font;
+}
+
+// A face that Qt emboldens inks a column past its advance: the cell takes that column in.
+int CellWidth(const QFontMetrics& metrics, const QString& text) {
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
 }
 
 } // namespace
@@ -54,20 +78,21 @@ void Canvas::LineTo(int x, int y) {
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
     Surface& surface = bitmap_->PlatformSurface();
-    const QFont& font = FontOf(surface, font_);
+    const CanvasFont& font = FontOf(surface, font_);
     const QString q = QString::fromStdString(text);
-    const QFontMetrics metrics(font, &surface.Image);
+    const QFontMetrics metrics(font.Face, &surface.Image);
     QPainter painter(&surface.Image);
-    Prepare(painter).fillRect(QRect(x, y, metrics.horizontalAdvance(q), metrics.height()), ToQColor(brushColor_));
-    painter.setFont(font);
+    Prepare(painter).fillRect(QRect(x, y, CellWidth(metrics, q), font.CellHeight), ToQColor(brushColor_));
+    painter.setFont(font.Face);
     painter.setPen(ToQColor(fontColor_));
     painter.drawText(x, y + metrics.ascent(), q);
 }
 
 TSize Canvas::TextExtent(const std::string& text) const {
     Surface& surface = bitmap_->PlatformSurface();
-    const QFontMetrics metrics(FontOf(surface, font_), &surface.Image);
-    return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+    const CanvasFont& font = FontOf(surface, font_);
+    const QFontMetrics metrics(font.Face, &surface.Image);
+    return {CellWidth(metrics, QString::fromStdString(text)), font.CellHeight};
 }
 
 } // namespace pokopon

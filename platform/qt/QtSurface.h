@@ -10,12 +10,19 @@
 
 namespace pokopon {
 
+// The face last made for a canvas, for the font it names and the height of the cell its text takes
+// on this screen.
+struct CanvasFont {
+    FontSpec Spec;
+    int CellHeight = 0;
+    QFont Face;
+};
+
 // A bitmap's picture on Qt: an RGB32 image, which keeps its pixels as a DIB section does, and the
 // font last made for its canvas.
 struct Surface {
     QImage Image;
-    std::optional<FontSpec> FontMadeFor;
-    QFont Font;
+    std::optional<CanvasFont> Font;
 };
 
 // The picture of a bitmap, for Qt code that paints it on the screen.

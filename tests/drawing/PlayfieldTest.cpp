@@ -167,6 +167,41 @@ TEST_F(PlayfieldOps, LetterIsWrittenAtItsPointOverAClearedBox) {
     ExpectBackground({cell.Right, 100, 109, 116});
 }
 
+TEST(LetterFont, WritesACellNineteenPixelsHighAtNinetySixDotsPerInch) {
+    EXPECT_EQ(LetterCell(93, 100, "Ｆ").Height(), 19);
+}
+
+TEST(LetterFont, EveryLetterKeepsWithinTheCellItIsWrittenIn) {
+    for (const std::string_view letter : KeyTable) {
+        Bitmap b(40, 30);
+        b.Canvas().SetFont(LetterFont());
+        b.Canvas().SetFontColor(LetterColor);
+        b.Canvas().SetBrushColor(BackColorValue);
+        b.Canvas().TextOut(5, 4, std::string(letter));
+        const TSize cell = b.Canvas().TextExtent(std::string(letter));
+        int outside = 0;
+        for (int y = 0; y < b.Height(); ++y) {
+            for (int x = 0; x < b.Width(); ++x) {
+                const bool inCell = x >= 5 && x < 5 + cell.Width && y >= 4 && y < 4 + cell.Height;
+                outside += !inCell && b.Pixel(x, y) != WhiteColor ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(outside, 0) << letter;
+    }
+}
+
+// Whatever ClearLetter leaves of a letter stays under the sinking mole until its cell is erased.
+TEST_F(PlayfieldOps, ClearLetterTakesAwayEveryLetterWhole) {
+    for (const std::string_view letter : KeyTable) {
+        RaiseFully(0, X, Y, std::string(letter));
+        field.ClearLetter(0);
+        const TRect cell = LetterCell(93, 100, std::string(letter).c_str());
+        SCOPED_TRACE(std::string(letter));
+        ExpectBackground(Union({91, 100, 109, 116}, cell));
+        field.EraseCell(0);
+    }
+}
+
 TEST_F(PlayfieldOps, ClearLetterLeavesTheBoxBackground) {
     Crowd();
     RaiseFully(0, X, Y, "Ｆ");
