@@ -208,6 +208,20 @@ TEST(SettingsKeys, AltCCancelsAndAltYConfirmsWhileTheMenusAreDisabled) {
     EXPECT_TRUE(f.MenusEnabled());
 }
 
+TEST(FormFonts, ControlsWithoutAFontOfTheirOwnTakeTheFormsAndTheMenuBarTheDesktops) {
+    ShownForm f;
+    const QFont checkBox = f.ui.SakebiCheckBox->font();
+    EXPECT_EQ(checkBox.pixelSize(), 12);
+    EXPECT_FALSE(checkBox.bold());
+    EXPECT_EQ(checkBox.families().value(0), "ＭＳ Ｐゴシック");
+    EXPECT_TRUE(QFontMetrics(checkBox).inFontUcs4(U'叫')) << "with the Japanese fallbacks";
+    // A control with a font of its own keeps it, and passes it on to what it holds.
+    EXPECT_EQ(f.ui.RadioItem3->font().pixelSize(), 13);
+    EXPECT_EQ(f.ui.TimePanel->font().pixelSize(), 17);
+    EXPECT_TRUE(f.ui.TimePanel->font().bold());
+    EXPECT_EQ(f.ui.MainMenu->font(), QApplication::font(f.ui.MainMenu));
+}
+
 TEST(Menus, AreDisabledDuringAGameAndBackAfterAnInterrupt) {
     ShownForm f;
     f.ui.StartMenu->trigger();

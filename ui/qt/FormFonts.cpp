@@ -1,48 +1,38 @@
 #include "FormFonts.h"
 
 #include "platform/qt/FontFallbacks.h"
+#include "ui/shared/FormDesign.h"
 #include "ui_Unit3.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace {
-struct ControlFont {
-    QWidget* control;
-    const char* family;
-    int pixelSize;
-    bool bold;
-};
+
+// Qt passes no font on into a widget that a style sheet styles, nor into what that widget holds
+// (the radio group's items): every widget inside takes it here. The design lists the controls
+// before what they hold, so a control with a font of its own sets it after its parent's.
+void SetFontWithin(QWidget& control, const QFont& font) {
+    control.setFont(font);
+    for (QWidget* inside : control.findChildren<QWidget*>()) {
+        inside->setFont(font);
+    }
+}
+
 } // namespace
 
 void ApplyFormFonts(Ui::TForm1& ui) {
-    const char* gothic = "ＭＳ Ｐゴシック";
-    const char* kaisho = "HG正楷書体-PRO";
-    const char* pop = "HG創英角ﾎﾟｯﾌﾟ体";
-    const ControlFont fonts[] = {
-        {ui.TimePanel, gothic, 17, true},
-        {ui.KokubanS, kaisho, 21, false},
-        {ui.KokubanE, kaisho, 21, false},
-        {ui.HizukeS, pop, 19, false},
-        {ui.StartMessage, pop, 19, false},
-        {ui.HizukeE, pop, 19, false},
-        {ui.SeisekiLabel, pop, 19, false},
-        {ui.MisstouchLabel, pop, 19, false},
-        {ui.KohyoLabel, pop, 19, false},
-        {ui.KohyoMessage, pop, 19, false},
-        {ui.SeisekiData, pop, 19, false},
-        {ui.MisstouchData, pop, 19, false},
-        {ui.PokCountLabel, gothic, 15, false},
-        {ui.LimitTimeLabel, gothic, 15, false},
-        {ui.SakebiLabel, gothic, 15, false},
-        {ui.PokCountEdit, gothic, 15, false},
-        {ui.LimitTimeEdit, gothic, 15, false},
-        {ui.RadioGroup1, gothic, 13, false},
-        {ui.SetteiButton, gothic, 13, false},
-        {ui.CancelButton, gothic, 13, false},
-        {ui.IntroPanel, "HGP創英角ﾎﾟｯﾌﾟ体", 19, false},
-    };
-    for (const ControlFont& f : fonts) {
-        QFont font = pokopon::FontWithFallbacks(QString::fromUtf8(f.family));
-        font.setPixelSize(f.pixelSize);
-        font.setBold(f.bold);
-        f.control->setFont(font);
+    // The form's font goes below the menu bar, which keeps the desktop's, as the boxes do.
+    const pokopon::FontSpec& formFont = pokopon::Form1Design().Font;
+    SetFontWithin(*ui.ClientArea, pokopon::ToQFont(formFont));
+    for (const pokopon::ControlDesign& design : pokopon::ControlDesigns()) {
+        if (design.Font == formFont) {
+            continue;
+        }
+        auto* control = ui.ClientArea->findChild<QWidget*>(QString::fromUtf8(design.Name));
+        if (control == nullptr) {
+            throw std::logic_error("the form has no control " + std::string(design.Name));
+        }
+        SetFontWithin(*control, pokopon::ToQFont(design.Font));
     }
 }
