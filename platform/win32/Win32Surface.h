@@ -7,6 +7,10 @@
 
 #include <optional>
 
+// windows.h names TextOutW TextOut as a macro, which would rename Canvas::TextOut in any file that
+// includes both.
+#undef TextOut
+
 namespace pokopon {
 
 // A bitmap's picture on Windows: a top-down 32-bit DIB section selected into a memory device

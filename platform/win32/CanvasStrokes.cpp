@@ -1,0 +1,177 @@
+// The canvas's strokes and text on Windows: the GDI calls themselves, on the bitmap's DIB section,
+// with a pen and brush made for each call and deleted after it.
+#include "Utf16.h"
+#include "Win32Surface.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace pokopon {
+
+namespace {
+
+// A pen or brush selected into a device context for one drawing call. Each call makes its own: a
+// program that keeps making GDI objects without deleting them stops drawing at the per-process
+// limit, so the object is put back out of the context and deleted when the call is done.
+class SelectedObject {
+  public:
+    SelectedObject(HDC dc, HGDIOBJ object, bool owned = true)
+        : dc_(dc), object_(object), owned_(owned), former_(object != nullptr ? SelectObject(dc, object) : nullptr) {}
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+    ~SelectedObject() {
+        if (former_ != nullptr) {
+            SelectObject(dc_, former_);
+        }
+        if (owned_ && object_ != nullptr) {
+            DeleteObject(object_);
+        }
+    }
+
+    explicit operator bool() const { return former_ != nullptr; }
+
+  private:
+    HDC dc_;
+    HGDIOBJ object_;
+    bool owned_;
+    HGDIOBJ former_;
+};
+
+HPEN MakePen(TColor color, int width) {
+    // GDI draws a width of 0 one pixel wide as it does 1; a negative width means nothing more.
+    return CreatePen(PS_SOLID, std::max(width, 1), color);
+}
+
+// The device context to draw on, or none for a picture without pixels.
+HDC DrawingDc(Bitmap& bitmap) {
+    const Surface& surface = bitmap.PlatformSurface();
+    return surface.Bits != nullptr ? surface.Dc : nullptr;
+}
+
+int CALLBACK NoteFamily(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool IsInstalled(HDC dc, const std::wstring& family) {
+    if (family.empty() || family.size() >= LF_FACESIZE) {
+        return false;
+    }
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    family.copy(query.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    EnumFontFamiliesExW(dc, &query, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
+    return found;
+}
+
+// Japanese faces with the full-width letters and digits, best first: those of Japanese Windows,
+// then those a Wine prefix or a Linux desktop has.
+constexpr std::array<const wchar_t*, 8> JapaneseFaces = {
+    L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI",
+    L"Yu Gothic UI",    L"IPAPGothic", L"IPAGothic",    L"Noto Sans CJK JP",
+};
+
+// The family the form names where it is installed, else the first installed Japanese face. GDI's
+// font mapper never refuses a family it does not have: it takes whichever face scores best, which
+// on a Windows without the Japanese fonts, or in a fresh Wine prefix, can be one without the
+// full-width letters or even without ASCII, and the moles' letters come out as boxes.
+std::wstring FaceFor(HDC dc, const std::string& family) {
+    std::wstring named = Utf16(family);
+    if (IsInstalled(dc, named)) {
+        return named;
+    }
+    const auto* fallback = std::find_if(JapaneseFaces.begin(), JapaneseFaces.end(),
+                                        [dc](const wchar_t* face) { return IsInstalled(dc, face); });
+    return fallback != JapaneseFaces.end() ? std::wstring(*fallback) : named;
+}
+
+// Selects the font for `spec` into the picture's context, making it only when the canvas asks for
+// another font than last time: the playfield sets its font before every letter.
+void UseFont(Surface& surface, const FontSpec& spec) {
+    if (surface.FontMadeFor == spec) {
+        return;
+    }
+    const HFONT font = CreateFontW(-spec.PixelSize, 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                   SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                   DEFAULT_PITCH, FaceFor(surface.Dc, spec.Family).c_str());
+    if (font == nullptr) {
+        return;
+    }
+    const HGDIOBJ former = SelectObject(surface.Dc, font);
+    if (surface.Font != nullptr) {
+        DeleteObject(surface.Font);
+    } else {
+        surface.FormerFont = former;
+    }
+    surface.Font = font;
+    surface.FontMadeFor = spec;
+}
+
+} // namespace
+
+void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    const HDC dc = DrawingDc(*bitmap_);
+    if (dc == nullptr) {
+        return;
+    }
+    const SelectedObject pen(dc, MakePen(penColor_, penWidth_));
+    const SelectedObject brush(dc, GetStockObject(NULL_BRUSH), false);
+    if (pen) {
+        ::Arc(dc, x1, y1, x2, y2, x3, y3, x4, y4);
+    }
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const HDC dc = DrawingDc(*bitmap_);
+    if (dc == nullptr) {
+        return;
+    }
+    const SelectedObject pen(dc, MakePen(penColor_, penWidth_));
+    const SelectedObject brush(dc, CreateSolidBrush(brushColor_));
+    if (pen && brush) {
+        ::Ellipse(dc, x1, y1, x2, y2);
+    }
+}
+
+void Canvas::LineTo(int x, int y) {
+    const HDC dc = DrawingDc(*bitmap_);
+    if (dc != nullptr) {
+        const SelectedObject pen(dc, MakePen(penColor_, penWidth_));
+        if (pen) {
+            MoveToEx(dc, penX_, penY_, nullptr);
+            ::LineTo(dc, x, y);
+        }
+    }
+    MoveTo(x, y);
+}
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+    const HDC dc = DrawingDc(*bitmap_);
+    if (dc == nullptr) {
+        return;
+    }
+    UseFont(bitmap_->PlatformSurface(), font_);
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, brushColor_);
+    SetTextColor(dc, fontColor_);
+    const std::wstring wide = Utf16(text);
+    TextOutW(dc, x, y, wide.data(), static_cast<int>(wide.size()));
+}
+
+TSize Canvas::TextExtent(const std::string& text) const {
+    Surface& surface = bitmap_->PlatformSurface();
+    UseFont(surface, font_);
+    const std::wstring wide = Utf16(text);
+    SIZE size{};
+    if (GetTextExtentPoint32W(surface.Dc, wide.data(), static_cast<int>(wide.size()), &size) == FALSE) {
+        return {};
+    }
+    return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+}
+
+} // namespace pokopon

@@ -1,0 +1,92 @@
+// The error box and the Yes/No question on Windows: MessageBoxW, owned by the active window.
+#include "platform/MessageBoxes.h"
+
+#include "Utf16.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace pokopon {
+
+namespace {
+
+// Owned by the active window, which the box disables while it is open; with no window of ours
+// active, every window of the thread is disabled instead.
+UINT Modality(HWND owner) {
+    return owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
+}
+
+constexpr wchar_t OriginalProcedure[] = L"pokopon.YesNoBox.Procedure";
+
+// MessageBoxW with Yes and No has no Cancel: Windows then ignores Escape and greys out the close
+// box, while Wine ends the box with IDCANCEL. Both now answer No, as a closed question does.
+LRESULT CALLBACK YesNoBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto original = reinterpret_cast<WNDPROC>(GetPropW(box, OriginalProcedure));
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        wParam = MAKEWPARAM(IDNO, HIWORD(wParam));
+        lParam = reinterpret_cast<LPARAM>(GetDlgItem(box, IDNO));
+    } else if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        RemovePropW(box, OriginalProcedure);
+    }
+    return CallWindowProcW(original, box, message, wParam, lParam);
+}
+
+// The hook that waits for the Yes/No box this thread is about to open. A question asked from a
+// timer's handler may come while another is opening, so each puts back the hook it found.
+thread_local HHOOK yesNoHook = nullptr;
+
+LRESULT CALLBACK WatchForYesNoBox(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        wchar_t className[8] = {};
+        GetClassNameW(box, className, static_cast<int>(std::size(className)));
+        if (std::wstring_view(className) == L"#32770" && GetDlgItem(box, IDYES) != nullptr &&
+            GetDlgItem(box, IDNO) != nullptr) {
+            // The game speaks Japanese whatever the language of Windows: the buttons read as they
+            // do on a Japanese desktop, mnemonics included.
+            SetDlgItemTextW(box, IDYES, L"はい(&Y)");
+            SetDlgItemTextW(box, IDNO, L"いいえ(&N)");
+            SetPropW(box, OriginalProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrW(box, GWLP_WNDPROC)));
+            SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(YesNoBoxProcedure));
+            EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+            // Its work is done: no later window of the thread is to be touched.
+            UnhookWindowsHookEx(yesNoHook);
+            yesNoHook = nullptr;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// MessageBoxW ends its text at the first NUL; the message may quote what the player typed, NULs
+// and all.
+std::wstring BoxText(const std::string& text) {
+    std::wstring wide = Utf16(text);
+    std::replace(wide.begin(), wide.end(), L'\0', L' ');
+    return wide;
+}
+
+} // namespace
+
+void ShowErrorBox(const std::string& text) {
+    const HWND owner = GetActiveWindow();
+    MessageBoxW(owner, BoxText(text).c_str(), Utf16(ApplicationTitle).c_str(),
+                MB_OK | MB_ICONERROR | Modality(owner));
+}
+
+bool AskYesNo(const std::string& caption, const std::string& text) {
+    const HWND owner = GetActiveWindow();
+    const HHOOK outer = yesNoHook;
+    yesNoHook = SetWindowsHookExW(WH_CBT, WatchForYesNoBox, nullptr, GetCurrentThreadId());
+    const int answer = MessageBoxW(owner, BoxText(text).c_str(), BoxText(caption).c_str(),
+                                   MB_YESNO | MB_DEFBUTTON1 | Modality(owner));
+    if (yesNoHook != nullptr) {
+        UnhookWindowsHookEx(yesNoHook);
+    }
+    yesNoHook = outer;
+    return answer == IDYES;
+}
+
+} // namespace pokopon
