@@ -1,0 +1,140 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace pokopon::testing {
+
+// Milliseconds by the performance counter.
+inline double NowMs() {
+    LARGE_INTEGER frequency;
+    LARGE_INTEGER now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+// Runs this thread's message loop until `done` holds or `limitMs` have passed; whether it holds.
+inline bool PumpUntil(const std::function<bool()>& done, double limitMs) {
+    const double end = NowMs() + limitMs;
+    while (!done()) {
+        const double left = end - NowMs();
+        if (left <= 0) {
+            return false;
+        }
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left) + 1, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return true;
+}
+
+inline void PumpFor(double ms) {
+    PumpUntil([] { return false; }, ms);
+}
+
+// A thread running `body`, joined when this goes.
+class TestThread {
+  public:
+    explicit TestThread(std::function<void()> body) : body_(std::move(body)) {
+        handle_ = CreateThread(nullptr, 0, Run, this, 0, &id_);
+    }
+    TestThread(const TestThread&) = delete;
+    TestThread& operator=(const TestThread&) = delete;
+    ~TestThread() { Join(); }
+
+    void Join() {
+        if (handle_ != nullptr) {
+            WaitForSingleObject(handle_, INFINITE);
+            CloseHandle(handle_);
+            handle_ = nullptr;
+        }
+    }
+    [[nodiscard]] DWORD Id() const { return id_; }
+
+  private:
+    static DWORD WINAPI Run(LPVOID self) {
+        static_cast<TestThread*>(self)->body_();
+        return 0;
+    }
+
+    std::function<void()> body_;
+    HANDLE handle_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// The box with this caption that is open on the screen, if any.
+inline HWND FindBox(const std::wstring& caption) {
+    return FindWindowW(L"#32770", caption.c_str());
+}
+
+// The control that has the keyboard focus in the box's thread: where a key press goes.
+inline HWND FocusIn(HWND box) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &info);
+    return info.hwndFocus != nullptr ? info.hwndFocus : box;
+}
+
+// A key pressed and let go, as the keyboard posts it to the window with the focus.
+inline void PressKey(HWND window, WPARAM key) {
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+}
+
+// Answers the next box with `caption` from a thread of its own: waits for the box to open, hands
+// it to `act`, then waits for it to close, posting empty messages meanwhile, because Wine's dialog
+// loop only sees that its box has ended at its next message. A box still open after `patienceMs`
+// is closed by force, so that a failing test fails instead of hanging.
+class BoxAnswer {
+  public:
+    BoxAnswer(std::wstring caption, std::function<void(HWND box)> act, double patienceMs = 10000)
+        : caption_(std::move(caption)), act_(std::move(act)), patienceMs_(patienceMs),
+          thread_([this] { Answer(); }) {}
+
+    // Waits for the answering thread; call once the box's call has returned.
+    void Join() { thread_.Join(); }
+
+    [[nodiscard]] bool Found() const { return found_; }
+    [[nodiscard]] bool ClosedInTime() const { return closedInTime_; }
+
+  private:
+    void Answer() {
+        const double end = NowMs() + patienceMs_;
+        HWND box = nullptr;
+        while (box == nullptr && NowMs() < end) {
+            Sleep(5);
+            box = FindBox(caption_);
+        }
+        if (box == nullptr) {
+            return;
+        }
+        found_ = true;
+        act_(box);
+        while (IsWindow(box) != FALSE && NowMs() < end) {
+            PostMessageW(box, WM_NULL, 0, 0);
+            Sleep(10);
+        }
+        closedInTime_ = IsWindow(box) == FALSE;
+        while (IsWindow(box) != FALSE) {
+            PostMessageW(box, WM_COMMAND, IDNO, 0);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            Sleep(10);
+        }
+    }
+
+    std::wstring caption_;
+    std::function<void(HWND)> act_;
+    double patienceMs_;
+    bool found_ = false;
+    bool closedInTime_ = false;
+    TestThread thread_;
+};
+
+} // namespace pokopon::testing
