@@ -12,7 +12,6 @@
 #include <uxtheme.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <stdexcept>
 #include <string>
 
@@ -101,13 +100,6 @@ std::wstring WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
-}
-
-// The letter after '&' in a caption, upper case; none when it has no mnemonic.
-wchar_t MnemonicOf(std::string_view caption) {
-    const std::wstring wide = Utf16(std::string(caption));
-    const std::size_t amp = wide.find(L'&');
-    return amp + 1 < wide.size() ? static_cast<wchar_t>(std::towupper(wide[amp + 1])) : L'\0';
 }
 
 HMENU ChildId(int id) {
@@ -309,9 +301,10 @@ void TForm1::CreateControl(const ControlDesign& design) {
 }
 
 void TForm1::StackControls() {
-    // New child windows go below their siblings. On the form the later lies above the earlier, so
-    // that the settings panel covers the boards; inside a panel the keyboard order is the order
-    // from the top, which the dialog navigation follows, and the rest lie below.
+    // Where controls overlap, the order is set here rather than left to creation. On the form the
+    // later lies above the earlier, so that the settings panel covers the boards; inside a panel
+    // the keyboard order is the order from the top, which the dialog navigation follows, and the
+    // rest lie below.
     const std::span<const ControlDesign> designs = ControlDesigns();
     for (std::size_t i = 0; i < designs.size(); ++i) {
         if (designs[i].Parent == DesignParent::Form && windows_[i] != nullptr) {
@@ -556,6 +549,7 @@ void TForm1::PaintTextControl(HWND window, const TextControl& control) {
     const TextLayout& layout = design.Layout;
     UINT format = DT_NOPREFIX | (layout.Horizontal == HorizontalAlign::Centre ? DT_CENTER : DT_LEFT);
     if (layout.WordWrap) {
+        // Japanese has no spaces to break at: as in an edit control, a line breaks where it is full.
         format |= DT_WORDBREAK | DT_EDITCONTROL;
     } else {
         format |= DT_SINGLELINE | (layout.VerticalCentre ? DT_VCENTER : 0);
@@ -629,16 +623,23 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         Command(LOWORD(wParam), HIWORD(wParam));
         return 0;
-    case WM_ACTIVATE:
+    case WM_ACTIVATE: {
+        HWND focus = GetFocus();
         if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
             focusBeforeDeactivation_ = IsChild(handle_, focus) ? focus : nullptr;
-        } else if (focusBeforeDeactivation_ != nullptr && IsWindowVisible(focusBeforeDeactivation_)) {
-            // Back from a message box or another program: the focus goes where it was.
+            break;
+        }
+        // Back from a message box or another program, the focus goes where it was; the default
+        // would take it from the settings panel's controls to the window itself.
+        if (focusBeforeDeactivation_ != nullptr && IsWindowVisible(focusBeforeDeactivation_)) {
             SetFocus(focusBeforeDeactivation_);
             return 0;
         }
+        if (IsChild(handle_, focus) && IsWindowVisible(focus)) {
+            return 0;
+        }
         break;
+    }
     case WM_CLOSE:
         if (logic_.FormClose()) {
             DestroyWindow(handle_);
@@ -654,33 +655,19 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool TForm1::SysKey(UINT message, WPARAM key) {
-    if (InGame()) {
-        // Every key is the player's, with Alt too, and the menu bar stays shut: the default
-        // procedure would open it for Alt's release or for Alt with a letter. Alt+F4 still closes
-        // the window, after its question.
-        if (key == VK_F4 && message != WM_SYSCHAR) {
-            return false;
-        }
-        if (message == WM_SYSKEYDOWN) {
-            FormKeyDown(static_cast<std::uint16_t>(key));
-        }
-        return true;
+    if (!InGame()) {
+        return false;
     }
-    // With the menus disabled, the settings panel's buttons answer to Alt and their letters, though
-    // the settings menu item has the same letter as キャンセル(&C).
-    return message == WM_SYSCHAR && IsWindowVisible(WindowOf(Control::SetteiPanel)) &&
-           PressPanelButton(static_cast<wchar_t>(key));
-}
-
-bool TForm1::PressPanelButton(wchar_t mnemonic) {
-    const wchar_t wanted = static_cast<wchar_t>(std::towupper(mnemonic));
-    for (const std::string_view name : {"SetteiButton", "CancelButton"}) {
-        if (MnemonicOf(DesignOf(name).Caption) == wanted) {
-            SendMessageW(WindowOf(name), BM_CLICK, 0, 0);
-            return true;
-        }
+    // Every key is the player's, with Alt too, and the menu bar stays shut: the default procedure
+    // would open it for Alt's release or for Alt with a letter. Alt+F4 still closes the window,
+    // after its question.
+    if (key == VK_F4 && message != WM_SYSCHAR) {
+        return false;
     }
-    return false;
+    if (message == WM_SYSKEYDOWN) {
+        FormKeyDown(static_cast<std::uint16_t>(key));
+    }
+    return true;
 }
 
 void TForm1::Command(int id, int notification) {

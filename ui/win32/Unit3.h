@@ -35,7 +35,9 @@ class TForm1 : public pokopon::FormControls {
     void Show();
 
     // For the message loop: Tab, the arrow keys and the mnemonics among the settings panel's
-    // controls while it is shown. True when the message has been handled.
+    // controls while it is shown, which has the focus then. Alt+C presses キャンセル(&C) so,
+    // though the disabled menu item 設定(&C) has the same letter. True when the message has been
+    // handled.
     bool IsPanelMessage(MSG& message);
 
     // Handlers.
@@ -83,7 +85,6 @@ class TForm1 : public pokopon::FormControls {
     LRESULT ControlColors(HWND child, HDC dc);
     void Command(int id, int notification);
     bool SysKey(UINT message, WPARAM key);
-    bool PressPanelButton(wchar_t mnemonic);
     void KeepTabStopOnCheckedItem();
 
     void CreateControls();

@@ -1,0 +1,121 @@
+// The resources built into pokopon.exe, read from the program file itself as Windows reads them.
+#include "ui/shared/FormDesign.h"
+#include "ui/win32/resource.h"
+
+#include "platform/win32/Utf16.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pokopon {
+namespace {
+
+// The tests run in the folder of the game (see CMakeLists.txt).
+constexpr const wchar_t* GameFile = L"pokopon.exe";
+
+class GameResources : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        module_ =
+            LoadLibraryExW(GameFile, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(module_, nullptr) << "cannot read pokopon.exe, error " << GetLastError();
+    }
+    void TearDown() override {
+        if (module_ != nullptr) {
+            FreeLibrary(module_);
+        }
+    }
+    HMODULE module_ = nullptr;
+};
+
+TEST_F(GameResources, TheMenuBarHasTheDesignsThreeItemsWithTheirCommandsAndNoSubmenus) {
+    HMENU menu = LoadMenuW(module_, MAKEINTRESOURCEW(IDR_MAINMENU));
+    ASSERT_NE(menu, nullptr);
+    const UINT commands[] = {IDM_SETTEIMENU, IDM_STARTMENU, IDM_QUITMENU};
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(MenuDesigns.size()));
+    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
+        const UINT position = static_cast<UINT>(i);
+        wchar_t caption[64] = {};
+        GetMenuStringW(menu, position, caption, 64, MF_BYPOSITION);
+        // Read in UTF-16 as Windows shows it: a resource script read in the wrong code page shows
+        // its Japanese as other characters.
+        EXPECT_EQ(std::wstring(caption), Utf16(std::string(MenuDesigns[i].Caption))) << MenuDesigns[i].Name;
+        EXPECT_EQ(GetMenuItemID(menu, static_cast<int>(position)), commands[i]) << MenuDesigns[i].Name;
+        EXPECT_EQ(GetSubMenu(menu, static_cast<int>(position)), nullptr) << MenuDesigns[i].Name;
+    }
+    DestroyMenu(menu);
+}
+
+TEST_F(GameResources, TheVersionSaysWhatTheGameIsInTheLanguageItNames) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(GameFile, &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoW(GameFile, 0, size, info.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 1));
+    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+
+    // Explorer finds the strings through the translation the file declares: a block under any
+    // other language or code page is never shown.
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    }* translation = nullptr;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
+                               reinterpret_cast<void**>(&translation), &length));
+    ASSERT_GE(length, sizeof(Translation));
+    EXPECT_EQ(translation->language, 0x0411); // Japanese
+    wchar_t block[64] = {};
+    wsprintfW(block, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
+    const auto value = [&](const wchar_t* name) {
+        wchar_t* text = nullptr;
+        UINT chars = 0;
+        const std::wstring query = std::wstring(block) + name;
+        return VerQueryValueW(info.data(), query.c_str(), reinterpret_cast<void**>(&text), &chars) &&
+                       text != nullptr
+                   ? std::wstring(text)
+                   : std::wstring();
+    };
+    EXPECT_EQ(value(L"ProductName"), L"ぽこぽん");
+    EXPECT_EQ(value(L"FileVersion"), L"1.0.0");
+    EXPECT_EQ(value(L"OriginalFilename"), L"pokopon.exe");
+    EXPECT_NE(value(L"FileDescription").find(L"ぽこぽん"), std::wstring::npos);
+}
+
+TEST_F(GameResources, TheManifestAsksForTheSystemsDpiAwarenessAndCommonControls6) {
+    HRSRC found = FindResourceW(module_, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
+    ASSERT_NE(found, nullptr)
+        << "no manifest: Windows would stretch the window's bitmap and draw old controls";
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module_, found)));
+    const std::string manifest(bytes, SizeofResource(module_, found));
+    for (const char* wanted :
+         {"Microsoft.Windows.Common-Controls", "6.0.0.0", ">true</dpiAware>", ">system</dpiAwareness>",
+          "asInvoker", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
+        EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
+    }
+}
+
+TEST_F(GameResources, TheIconIs32By32In16Colours) {
+    HRSRC group = FindResourceW(module_, MAKEINTRESOURCEW(IDI_POKOPON), RT_GROUP_ICON);
+    ASSERT_NE(group, nullptr);
+    auto* directory = static_cast<BYTE*>(LockResource(LoadResource(module_, group)));
+    // The image Windows picks for a 32 by 32 icon: another size if the file has none of that.
+    const int id = LookupIconIdFromDirectoryEx(directory, TRUE, 32, 32, LR_DEFAULTCOLOR);
+    HRSRC image = FindResourceW(module_, MAKEINTRESOURCEW(id), RT_ICON);
+    ASSERT_NE(image, nullptr);
+    const auto* header = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module_, image)));
+    EXPECT_EQ(header->biWidth, 32);
+    EXPECT_EQ(header->biHeight, 64); // the colours and the mask
+    EXPECT_EQ(header->biBitCount, 4);
+}
+
+} // namespace
+} // namespace pokopon
