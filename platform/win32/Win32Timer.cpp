@@ -179,7 +179,7 @@ void Timer::Clock::Start(int ms) {
         running_ = true;
         pending_ = false;
         ++generation_;
-        period_ = ms * CounterFrequency() / 1000;
+        period_ = std::max<LONGLONG>(ms * CounterFrequency() / 1000, 1);
         gridStart_ = CounterNow();
         nextTick_ = 1;
     }
@@ -212,38 +212,37 @@ DWORD WINAPI Timer::Clock::Run(LPVOID self) {
 
 void Timer::Clock::Work() {
     for (;;) {
-        LONGLONG wait = -1; // until something changes
+        bool running = false;
+        LONGLONG now = 0;
+        LONGLONG due = 0;
         {
             const Lock lock(lock_);
             if (ending_) {
                 return;
             }
-            if (running_) {
-                const LONGLONG now = CounterNow();
-                LONGLONG due = gridStart_ + nextTick_ * period_;
-                if (now >= due) {
-                    if (!pending_ && PostMessageW(window_, ExpiryMessage, 0, static_cast<LPARAM>(generation_)) != FALSE) {
-                        pending_ = true;
-                    }
-                    // The next point of the grid still ahead: a late expiry does not move the
-                    // ones after it, and the ones it missed are not made up for.
-                    nextTick_ = (now - gridStart_) / period_ + 1;
-                    due = gridStart_ + nextTick_ * period_;
+            running = running_;
+            now = CounterNow();
+            due = gridStart_ + nextTick_ * period_;
+            if (running && now >= due) {
+                if (!pending_ && PostMessageW(window_, ExpiryMessage, 0, static_cast<LPARAM>(generation_)) != FALSE) {
+                    pending_ = true;
                 }
-                wait = due - now;
+                // The next point of the grid still ahead: a late expiry does not move the ones
+                // after it, and the ones it missed are not made up for.
+                nextTick_ = (now - gridStart_) / period_ + 1;
+                due = gridStart_ + nextTick_ * period_;
             }
         }
-        if (wait < 0) {
+        if (!running) {
             WaitForSingleObject(changed_, INFINITE);
             continue;
         }
-        // Waits end on whole milliseconds under Wine, whose server rounds each deadline up to one:
-        // a grid point between two would come up to a millisecond late. So the waitable timer
+        // Waits end on whole milliseconds under Wine, whose server rounds each deadline up to one,
+        // so a grid point between two would come up to a millisecond late. The waitable timer
         // waits whole milliseconds, and the fraction left is waited out by giving up the processor.
-        const LONGLONG millisecond = CounterFrequency() / 1000;
-        const LONGLONG whole = wait - wait % millisecond;
+        const LONGLONG millisecond = std::max<LONGLONG>(CounterFrequency() / 1000, 1);
+        const LONGLONG whole = (due - now) / millisecond * millisecond;
         if (whole == 0) {
-            const LONGLONG due = CounterNow() + wait;
             while (CounterNow() < due) {
                 SwitchToThread();
             }
