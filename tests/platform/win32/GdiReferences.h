@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace pokopon::testing {
 struct GdiReference {
     std::string_view Name;
     std::string_view Text;
+
+    // A failing case is named by its picture, not by its bytes.
+    friend void PrintTo(const GdiReference& reference, std::ostream* os) { *os << reference.Name; }
 };
 
 // Every picture of the folder, by name.

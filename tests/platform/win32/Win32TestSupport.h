@@ -69,9 +69,18 @@ class TestThread {
     DWORD id_ = 0;
 };
 
-// The box with this caption that is open on the screen, if any.
+// The box of this process with this caption, if one is open: tests run side by side in other
+// processes open boxes with the same captions on the same display.
 inline HWND FindBox(const std::wstring& caption) {
-    return FindWindowW(L"#32770", caption.c_str());
+    for (HWND box = FindWindowExW(nullptr, nullptr, L"#32770", caption.c_str()); box != nullptr;
+         box = FindWindowExW(nullptr, box, L"#32770", caption.c_str())) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(box, &process);
+        if (process == GetCurrentProcessId()) {
+            return box;
+        }
+    }
+    return nullptr;
 }
 
 // The control that has the keyboard focus in the box's thread: where a key press goes.
