@@ -611,7 +611,11 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_KEYDOWN:
-        FormKeyDown(static_cast<std::uint16_t>(wParam));
+        // Tab and Shift+Tab move the focus among controls: they are no key of the game, even when
+        // no control is shown to take the focus.
+        if (wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0) {
+            FormKeyDown(static_cast<std::uint16_t>(wParam));
+        }
         return 0;
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
