@@ -48,7 +48,7 @@ fi
 
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
-XDG_RUNTIME_DIR="$runtime" "$game" >"$work/game.log" 2>&1 &
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$game" >"$work/game.log" 2>&1 &
 pids+=($!)
 
 green='(221,255,221)'
