@@ -24,17 +24,16 @@ fail() {
 }
 
 mkdir -m 700 "$work/runtime"
-# The game as a player's session would start it, without what the test runner has set.
-bare() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/runtime" "$@"
-}
+# The game as a player's session would start it, without what the test runner has set; env runs the
+# game in its own process, so that the game started in the background is the one its pid names.
+bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/runtime")
 
 # Runs the game and expects it to end at once with exit code 1 and `line` as all of its stderr.
 expect_refusal() { # line, then the command's environment settings
   local line=$1
   shift
   local status=0
-  bare "$@" timeout 30 "$game" >/dev/null 2>"$work/stderr" || status=$?
+  "${bare[@]}" "$@" timeout 30 "$game" >/dev/null 2>"$work/stderr" || status=$?
   [ "$status" -ne 124 ] || fail "the game did not end"
   [ "$status" -eq 1 ] || fail "exit code $status, not 1"
   [ "$(cat "$work/stderr")" = "$line" ] || fail "stderr is not the one line: $line"
@@ -75,7 +74,7 @@ eight_bit_screen() {
 # The fewest bits that Qt paints with: the game comes up there, and quietly.
 sixteen_bit_screen() {
   start_xvfb 16
-  bare DISPLAY="$display" "$game" >/dev/null 2>"$work/stderr" &
+  "${bare[@]}" DISPLAY="$display" "$game" >/dev/null 2>"$work/stderr" &
   local pid=$!
   pids+=("$pid")
   local window=""
@@ -106,7 +105,8 @@ no_japanese_fonts() {
 CONF
   local line="pokopon: no Japanese font is installed, so the letters on the moles show as empty boxes: install"
   line+=" fonts-ipafont-gothic or fonts-noto-cjk."
-  bare QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$work/fonts.conf" "$game" >/dev/null 2>"$work/stderr" &
+  "${bare[@]}" QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$work/fonts.conf" "$game" \
+    >/dev/null 2>"$work/stderr" &
   local pid=$!
   pids+=("$pid")
   for _ in $(seq 150); do
