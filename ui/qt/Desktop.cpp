@@ -78,7 +78,8 @@ std::optional<std::string> DisplayProblem(int argc, char** argv) {
         xcb_connection_has_error(connection) == 0 ? ScreenDepth(connection, screenNumber) : std::nullopt;
     std::optional<std::string> problem;
     if (!depth) {
-        problem = "pokopon: cannot open the display \"" + display + "\": start the game from a desktop session.";
+        problem =
+            "pokopon: cannot open the display \"" + display + "\": start the game from a desktop session.";
     } else if (*depth < LeastDepth) {
         problem = "pokopon: this screen shows only " + std::to_string(*depth) +
                   "-bit colour; the game needs a screen of 16-bit colour or more.";
@@ -92,9 +93,10 @@ void WarnWhenLettersCannotBeShown() {
         return;
     }
     // In English: the fonts that are left show no Japanese.
-    std::fputs("pokopon: no Japanese font is installed, so the letters on the moles show as empty boxes: install "
-               "fonts-ipafont-gothic or fonts-noto-cjk.\n",
-               stderr);
+    std::fputs(
+        "pokopon: no Japanese font is installed, so the letters on the moles show as empty boxes: install "
+        "fonts-ipafont-gothic or fonts-noto-cjk.\n",
+        stderr);
     ShowErrorBox("No Japanese font is installed, so the letters on the moles show as empty boxes.\n\n"
                  "Install fonts-ipafont-gothic or fonts-noto-cjk.");
 }
