@@ -86,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommentCase{85, 2, 30, 4,
                     "言葉がありません。ミスタッチさえなければ、人はあなたのことを神と呼ぶでしょう。"},
         CommentCase{30, 0, 10, 4, "ありえないことが起こりました。何かの間違いではないかと思われます。"},
-        CommentCase{900, 0, 30, 4, "ありえないことが起こりました。何かの間違いではないかと思われます。"}));
+        CommentCase{900, 0, 30, 4, "ありえないことが起こりました。何かの間違いではないかと思われます。"}),
+    [](const auto& info) {
+        const CommentCase& c = info.param;
+        return std::to_string(c.points) + "Hits" + std::to_string(c.misses) + "Misses" +
+               std::to_string(c.limit) + "sSet" + std::to_string(c.kind);
+    });
 
 TEST(ShowResults, ReadsTheCharacterSetWhenTheResultsAreShown) {
     GameFixture g;

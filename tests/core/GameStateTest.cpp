@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CharacterSetCase{0, 4, 46, {"Ｆ", "Ｊ"}}, CharacterSetCase{1, 7, 42, {"Ｆ", "Ｍ"}},
                       CharacterSetCase{2, 11, 38, {"Ｆ", "Ｕ"}}, CharacterSetCase{3, 15, 34, {"Ｆ", "Ｋ"}},
                       CharacterSetCase{4, 21, 30, {"Ｆ", "Ｚ"}}, CharacterSetCase{5, 26, 30, {"Ｆ", "Ｘ"}},
-                      CharacterSetCase{6, 36, 30, {"Ｆ", "９"}}));
+                      CharacterSetCase{6, 36, 30, {"Ｆ", "９"}}),
+    [](const auto& info) { return "Set" + std::to_string(info.param.kind); });
 
 TEST(CharacterSetTable, AnUnknownChoiceKeepsTheCountAndPlaysAtThirtyMs) {
     EXPECT_EQ(CharCountFor(-1, 15), 15);

@@ -52,7 +52,10 @@ TEST_P(KeyHits, TheKeyOfAShownCharacterWhacksItsMole) {
 
 INSTANTIATE_TEST_SUITE_P(LettersAndDigits, KeyHits,
                          ::testing::Values(HitCase{0x41, "Ａ"}, HitCase{0x46, "Ｆ"}, HitCase{0x5A, "Ｚ"},
-                                           HitCase{0x30, "０"}, HitCase{0x35, "５"}, HitCase{0x39, "９"}));
+                                           HitCase{0x30, "０"}, HitCase{0x35, "５"}, HitCase{0x39, "９"}),
+                         [](const auto& info) {
+                             return "Key" + std::string(1, static_cast<char>(info.param.key));
+                         });
 
 TEST(KeyMisses, EveryOtherKeyIsOneMissTouch) {
     // Keypad digits, Shift, Ctrl, Alt, Space, Enter, Escape, arrows, F1, the key of another letter.

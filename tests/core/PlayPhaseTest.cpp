@@ -60,7 +60,8 @@ TEST_P(MoleLife, FollowsItsFramesFromHoleToErase) {
     EXPECT_TRUE(g.s.Slot(0).Text.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(MoleCounts, MoleLife, ::testing::Values(4, 8, 12));
+INSTANTIATE_TEST_SUITE_P(MoleCounts, MoleLife, ::testing::Values(4, 8, 12),
+                         [](const auto& info) { return std::to_string(info.param) + "Moles"; });
 
 TEST(PlayTick, FirstTickSetsThePaceAndPlacesOnlySlotZero) {
     GameFixture g(8);

@@ -62,7 +62,8 @@ TEST_P(GreetingLength, LastMoleReachesFrame25AfterTwentyFiveTicksPerMoleAndOne) 
     EXPECT_EQ(g.s.IntroCount, -50);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoleCounts, GreetingLength, ::testing::Values(4, 8, 12));
+INSTANTIATE_TEST_SUITE_P(MoleCounts, GreetingLength, ::testing::Values(4, 8, 12),
+                         [](const auto& info) { return std::to_string(info.param) + "Moles"; });
 
 TEST(Greeting, PutsTheRowFromTenToNinetyPercentOfTheWidth) {
     struct Case {

@@ -72,7 +72,8 @@ TEST_P(PartialPresent, ScreenEqualsAFullCopyAfterEveryPresent) {
     EXPECT_TRUE(SamePixels(field.DispImage(), field.GrImage()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PartialPresent, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PartialPresent, ::testing::Values(1u, 2u, 3u, 4u, 5u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST_F(FieldFixture, PresentCopiesOnlyWhatChanged) {
     Place(0, 300, 200);

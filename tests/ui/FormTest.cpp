@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,15 @@ TEST(FormShow, LaysTheWindowOutForItsClientArea) {
 }
 
 struct EntryCase {
+    const char* name;
     const char* count;
     const char* time;
     bool accepted;
     int pokCount, limitTime; // the settings afterwards
+
+    friend void PrintTo(const EntryCase& c, std::ostream* os) {
+        *os << "count \"" << c.count << "\", time \"" << c.time << '"';
+    }
 };
 
 class SettingsEntry : public ::testing::TestWithParam<EntryCase> {};
@@ -69,34 +75,51 @@ TEST_P(SettingsEntry, AcceptsOnlyCountsAndTimesInRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SettingsEntry,
-    ::testing::Values(EntryCase{"3", "30", false, 8, 30}, EntryCase{"13", "30", false, 8, 30},
-                      EntryCase{"8", "9", false, 8, 30}, EntryCase{"8", "61", false, 8, 30},
-                      EntryCase{"4", "10", true, 4, 10}, EntryCase{"12", "60", true, 12, 60},
-                      // the time is not read when the count is out of range
-                      EntryCase{"3", "abc", false, 8, 30}, EntryCase{"  +5", "$1E", true, 5, 30},
-                      EntryCase{"0x0A", "-0", false, 8, 30}));
+INSTANTIATE_TEST_SUITE_P(Table, SettingsEntry,
+                         ::testing::Values(EntryCase{"TooFewMoles", "3", "30", false, 8, 30},
+                                           EntryCase{"TooManyMoles", "13", "30", false, 8, 30},
+                                           EntryCase{"TooShort", "8", "9", false, 8, 30},
+                                           EntryCase{"TooLong", "8", "61", false, 8, 30},
+                                           EntryCase{"Least", "4", "10", true, 4, 10},
+                                           EntryCase{"Most", "12", "60", true, 12, 60},
+                                           // the time is not read when the count is out of range
+                                           EntryCase{"TimeNotReadAfterABadCount", "3", "abc", false, 8, 30},
+                                           EntryCase{"BlanksSignAndHexadecimal", "  +5", "$1E", true, 5, 30},
+                                           EntryCase{"MinusZeroSeconds", "0x0A", "-0", false, 8, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-class SettingsConversionError : public ::testing::TestWithParam<const char*> {};
+struct ConversionCase {
+    const char* name;
+    const char* count;
+
+    friend void PrintTo(const ConversionCase& c, std::ostream* os) { *os << '"' << c.count << '"'; }
+};
+
+class SettingsConversionError : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(SettingsConversionError, ShowsTheErrorBoxAndChangesNothing) {
     ShownForm f;
     f.OpenSettings();
     BoxAnswer box;
     AnswerNextBox(box, QMessageBox::Ok);
-    f.Confirm(GetParam(), "30");
+    f.Confirm(GetParam().count, "30");
     ASSERT_TRUE(box.seen);
     EXPECT_EQ(box.caption, "pokopon");
-    EXPECT_EQ(box.text, QString("'%1' は整数ではありません.").arg(QString::fromUtf8(GetParam())));
+    EXPECT_EQ(box.text, QString("'%1' は整数ではありません.").arg(QString::fromUtf8(GetParam().count)));
     EXPECT_TRUE(f.ui.SetteiPanel->isVisible());
-    EXPECT_EQ(f.ui.PokCountEdit->text(), QString::fromUtf8(GetParam())) << "the edits are not reset";
+    EXPECT_EQ(f.ui.PokCountEdit->text(), QString::fromUtf8(GetParam().count)) << "the edits are not reset";
     EXPECT_EQ(f.s.PokCount, 8);
     EXPECT_TRUE(f.MenusDisabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsConversionError,
-                         ::testing::Values("", "8 ", "８", "abc", "99999999999", "1e1", "--5"));
+                         ::testing::Values(ConversionCase{"Empty", ""}, ConversionCase{"TrailingBlank", "8 "},
+                                           ConversionCase{"FullWidthDigit", "８"},
+                                           ConversionCase{"Letters", "abc"},
+                                           ConversionCase{"BeyondThirtyTwoBits", "99999999999"},
+                                           ConversionCase{"Exponent", "1e1"},
+                                           ConversionCase{"TwoSigns", "--5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Settings, CancelRestoresTheCharacterSetAndConfirmTakesIt) {
     ShownForm f;
@@ -145,9 +168,9 @@ TEST_P(SettingsTabOrder, TabWalksEveryStopOnceAndWrapsAround) {
     ShownForm f;
     f.OpenSettings();
     f.form.SetItemIndex(GetParam());
-    const std::vector<std::string> stops = {"SetteiButton", "PokCountEdit", "LimitTimeEdit",
-                                            "RadioItem" + std::to_string(GetParam()), "CancelButton",
-                                            "SakebiCheckBox"};
+    const std::vector<std::string> stops = {"SetteiButton",  "PokCountEdit",
+                                            "LimitTimeEdit", "RadioItem" + std::to_string(GetParam()),
+                                            "CancelButton",  "SakebiCheckBox"};
     ASSERT_EQ(FocusName(), "TForm1");
     for (std::size_t step = 0; step < 2 * stops.size() + 1; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

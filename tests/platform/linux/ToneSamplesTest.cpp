@@ -46,9 +46,19 @@ TEST_P(SineToneOf, HasItsFrequency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameTones, SineToneOf,
-                         ::testing::Values(Tone{100, 60}, Tone{599, 60}, Tone{440, 70}, Tone{800, 100}));
-INSTANTIATE_TEST_SUITE_P(ShorterThanItsFades, SineToneOf, ::testing::Values(Tone{1000, 4}, Tone{3000, 1}));
-INSTANTIATE_TEST_SUITE_P(LowAndLong, SineToneOf, ::testing::Values(Tone{37, 1000}));
+                         ::testing::Values(Tone{100, 60}, Tone{599, 60}, Tone{440, 70}, Tone{800, 100}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.frequency) + "HzFor" +
+                                    std::to_string(info.param.durationMs) + "ms";
+                         });
+INSTANTIATE_TEST_SUITE_P(ShorterThanItsFades, SineToneOf, ::testing::Values(Tone{1000, 4}, Tone{3000, 1}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.frequency) + "HzFor" +
+                                    std::to_string(info.param.durationMs) + "ms";
+                         });
+INSTANTIATE_TEST_SUITE_P(LowAndLong, SineToneOf, ::testing::Values(Tone{37, 1000}), [](const auto& info) {
+    return std::to_string(info.param.frequency) + "HzFor" + std::to_string(info.param.durationMs) + "ms";
+});
 
 TEST(SineTone, NoDurationNoSamples) {
     EXPECT_TRUE(SineTone(440, 0).empty());
