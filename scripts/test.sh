@@ -1,11 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test. Usage: scripts/test.sh [release|debug|asan]
+# Installs what is missing, builds and runs every test: the Linux build's, then the Windows builds'
+# under Wine. Usage: scripts/test.sh [all|release|debug|asan|win64|win32] (all unless told).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset=${1:-release}
+preset=${1:-all}
 
 bash scripts/install-deps.sh
-cmake --preset "$preset"
-cmake --build --preset "$preset"
-# The window tests run without a display.
-QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j"$(nproc)"
+
+run() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
+  case $1 in
+  win*)
+    # The Windows programs' windows, timers and boxes need an X display; the tests that play the
+    # game start their own.
+    if [ -n "${DISPLAY:-}" ]; then
+      ctest --preset "$1" -j"$(nproc)"
+    else
+      xvfb-run -a -s "-screen 0 1280x800x24" ctest --preset "$1" -j"$(nproc)"
+    fi
+    ;;
+  *)
+    # The Qt window tests run without a display.
+    QT_QPA_PLATFORM=offscreen ctest --preset "$1" -j"$(nproc)"
+    ;;
+  esac
+}
+
+if [ "$preset" = all ]; then
+  for p in release win64 win32; do
+    run "$p"
+  done
+else
+  run "$preset"
+fi

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, cross-builds the game and its tests for 64-bit and 32-bit Windows with
-# MinGW-w64, runs the tests under Wine, and packages the 64-bit game in out/windows: an NSIS
-# installer and a zip of the bare .exe. The installer is then installed and uninstalled in a scratch
-# Wine prefix to check what it leaves where.
+# Installs what is missing, cross-builds the game for 64-bit and 32-bit Windows with MinGW-w64
+# (build/win64/pokopon.exe, build/win32/pokopon.exe) and packages the 64-bit game in out/windows: an
+# NSIS installer and a zip of the bare .exe. The installer is then installed and uninstalled in a
+# scratch Wine prefix to check what it leaves where. The tests, under Wine, are scripts/test.sh's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -14,24 +14,14 @@ fail() {
 
 bash scripts/install-deps.sh
 for preset in win64 win32; do
-  cmake --preset "$preset"
+  cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
-  ctest --preset "$preset" -j"$(nproc)"
 done
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win64/CMakeCache.txt)
 [ -n "$version" ] || fail "no project version in build/win64/CMakeCache.txt"
-if ninja -C build/win64 -t query pokopon >/dev/null 2>&1; then
-  exe=build/win64/pokopon.exe
-  out=out/windows
-else
-  # Until the Win32 window builds, the installer is made and checked around another program, kept
-  # apart from out/ so that it cannot be taken for the game.
-  echo "windows: the Windows build has no pokopon target yet, so there is no game to package."
-  echo "windows: checking the installer with a stand-in program instead (the core tests), in build/win64/package-check."
-  exe=build/win64/tests/core/core_tests.exe
-  out=build/win64/package-check
-fi
+exe=build/win64/pokopon.exe
+out=out/windows
 [ -f "$exe" ] || fail "$exe was not built"
 
 setup=$out/pokopon-$version-win64-setup.exe
