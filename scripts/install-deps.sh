@@ -6,16 +6,17 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  # window, bitmaps, timers, message boxes
-  qt6-base-dev qt6-qpa-plugins
+  # window, bitmaps, timers, message boxes; the X connection checked before Qt starts
+  qt6-base-dev qt6-qpa-plugins libxcb1-dev
   # tone output: the desktop sound server, ALSA where none runs
   libpulse-dev libasound2-dev
   # Japanese fonts with the full-width letters and digits
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # looking at the running game: virtual display, key injection, screenshots
-  xvfb xdotool imagemagick xauth
+  # looking at the running game: virtual display, window manager, key injection, screenshots,
+  # window properties; a Latin-only font for the test of a desktop without Japanese fonts
+  xvfb openbox xdotool imagemagick xauth x11-utils fonts-dejavu-core
   # packaging
   dpkg-dev file desktop-file-utils
   # Windows: cross compilers, GoogleTest's sources to build for them, Wine to run the tests under
