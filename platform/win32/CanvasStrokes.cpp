@@ -90,26 +90,80 @@ std::wstring FaceFor(HDC dc, const std::string& family) {
     return fallback != JapaneseFaces.end() ? std::wstring(*fallback) : named;
 }
 
-// Selects the font for `spec` into the picture's context, making it only when the canvas asks for
-// another font than last time: the playfield sets its font before every letter.
-void UseFont(Surface& surface, const FontSpec& spec) {
-    if (surface.FontMadeFor == spec) {
-        return;
-    }
-    const HFONT font = CreateFontW(-spec.PixelSize, 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+// The font's character height at 96 dots per inch, on the screen's dots per inch: the height of the
+// cell its text takes.
+int CellHeightOf(HDC dc, const FontSpec& spec) {
+    return std::max(1, MulDiv(spec.PixelSize, GetDeviceCaps(dc, LOGPIXELSY), 96));
+}
+
+// Selects a font of `face` made with `height` (GDI's: negative for the character height, positive
+// for the cell's) into the context if its cell fits `cellHeight`, deleting the font it replaces.
+bool SelectIfItFits(Surface& surface, const FontSpec& spec, const std::wstring& face, int height, int cellHeight) {
+    const HFONT font = CreateFontW(height, 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                    SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                                   DEFAULT_PITCH, FaceFor(surface.Dc, spec.Family).c_str());
+                                   DEFAULT_PITCH, face.c_str());
     if (font == nullptr) {
-        return;
+        return false;
     }
     const HGDIOBJ former = SelectObject(surface.Dc, font);
+    TEXTMETRICW metrics{};
+    if (GetTextMetricsW(surface.Dc, &metrics) == FALSE || metrics.tmHeight > cellHeight) {
+        SelectObject(surface.Dc, former);
+        DeleteObject(font);
+        return false;
+    }
     if (surface.Font != nullptr) {
         DeleteObject(surface.Font);
     } else {
         surface.FormerFont = former;
     }
     surface.Font = font;
-    surface.FontMadeFor = spec;
+    return true;
+}
+
+// Selects the font for `spec` into the picture's context, making it only when the canvas asks for
+// another font than last time: the playfield sets its font before every letter.
+//
+// The canvas face of a Japanese desktop has no internal leading: its cell is its character height.
+// Other faces are taller than their size (IPAPGothic of 19 pixels takes 21), so they are asked for
+// by the height of their cell instead, smaller until it fits. The text then keeps within its cell,
+// as the letter box and the areas cleared around it expect, and nothing of it is cut off.
+void UseFont(Surface& surface, const FontSpec& spec) {
+    const int cellHeight = CellHeightOf(surface.Dc, spec);
+    if (surface.FontMadeFor == spec && surface.FontCellHeight == cellHeight) {
+        return;
+    }
+    const std::wstring face = FaceFor(surface.Dc, spec.Family);
+    bool made = SelectIfItFits(surface, spec, face, -cellHeight, cellHeight);
+    for (int height = cellHeight; !made && height >= 1; --height) {
+        made = SelectIfItFits(surface, spec, face, height, cellHeight);
+    }
+    if (made) {
+        surface.FontMadeFor = spec;
+        surface.FontCellHeight = cellHeight;
+    }
+}
+
+// How far the ink of the text's last character reaches past its advance, as a bold face's does.
+int OverhangOf(HDC dc, const std::wstring& text) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    int overhang = metrics.tmOverhang;
+    ABC widths{};
+    if (!text.empty() && GetCharABCWidthsW(dc, text.back(), text.back(), &widths) != FALSE) {
+        overhang = std::max(overhang, -widths.abcC);
+    }
+    return overhang;
+}
+
+// The cell the text takes in the font selected: from its origin to the end of its ink or of its
+// advance, whichever is further, and the font's cell height.
+TSize CellOf(const Surface& surface, const std::wstring& text) {
+    SIZE advance{};
+    if (GetTextExtentPoint32W(surface.Dc, text.data(), static_cast<int>(text.size()), &advance) == FALSE) {
+        return {};
+    }
+    return {static_cast<int>(advance.cx) + OverhangOf(surface.Dc, text), surface.FontCellHeight};
 }
 
 } // namespace
@@ -155,23 +209,22 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     if (dc == nullptr) {
         return;
     }
-    UseFont(bitmap_->PlatformSurface(), font_);
+    Surface& surface = bitmap_->PlatformSurface();
+    UseFont(surface, font_);
+    const std::wstring wide = Utf16(text);
+    const TSize cell = CellOf(surface, wide);
+    // The whole cell in the brush colour, then the text over it.
+    const RECT area{x, y, x + cell.Width, y + cell.Height};
     SetBkMode(dc, OPAQUE);
     SetBkColor(dc, brushColor_);
     SetTextColor(dc, fontColor_);
-    const std::wstring wide = Utf16(text);
-    TextOutW(dc, x, y, wide.data(), static_cast<int>(wide.size()));
+    ExtTextOutW(dc, x, y, ETO_OPAQUE, &area, wide.data(), static_cast<UINT>(wide.size()), nullptr);
 }
 
 TSize Canvas::TextExtent(const std::string& text) const {
     Surface& surface = bitmap_->PlatformSurface();
     UseFont(surface, font_);
-    const std::wstring wide = Utf16(text);
-    SIZE size{};
-    if (GetTextExtentPoint32W(surface.Dc, wide.data(), static_cast<int>(wide.size()), &size) == FALSE) {
-        return {};
-    }
-    return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+    return CellOf(surface, Utf16(text));
 }
 
 } // namespace pokopon

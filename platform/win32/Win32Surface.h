@@ -23,10 +23,12 @@ struct Surface {
     Pixel32* Bits = nullptr;
     int Width = 0;
     int Height = 0;
-    // The font last made for the canvas, kept selected into Dc.
+    // The font last made for the canvas, kept selected into Dc, and the height of the cell its
+    // text takes.
     std::optional<FontSpec> FontMadeFor;
     HFONT Font = nullptr;
     HGDIOBJ FormerFont = nullptr;
+    int FontCellHeight = 0;
 };
 
 inline HDC DeviceContextOf(const Surface& surface) {

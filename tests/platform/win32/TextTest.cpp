@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 namespace pokopon {
@@ -41,7 +42,7 @@ TEST(CanvasText, PaintsTheFullWidthLetterOverACellOfTheBrushColourAtTheTopLeftCo
     c.TextOut(5, 4, "Ｆ");
 
     const TSize cell = c.TextExtent("Ｆ");
-    EXPECT_EQ(cell.Height, MetricsOf(b).tmHeight);
+    EXPECT_EQ(cell.Height, 19);
     EXPECT_GE(cell.Width, 19 / 2);
     EXPECT_LE(cell.Width, 2 * 19);
     int ink = 0;
@@ -66,20 +67,24 @@ TEST(CanvasText, PaintsTheFullWidthLetterOverACellOfTheBrushColourAtTheTopLeftCo
 struct FontCase {
     const char* name;
     FontSpec spec;
+
+    friend void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CanvasFont : public ::testing::TestWithParam<FontCase> {};
 
-// The pixel size is the letters' height without the internal leading, as on the form, to within
-// the pixel that rounding the face's ascent and descent each on its own can add (Wine's IPAPGothic
-// at 19 pixels is 20).
-TEST_P(CanvasFont, HasTheCharacterHeightAndWeightAsked) {
+// The cell is the font's character height, 96 dots per inch here: the canvas face of a Japanese
+// desktop has no internal leading, and a face that is taller than its size is made smaller to fit,
+// as large as fits. Its ascent and descent are rounded each on its own, so the largest that fits
+// may fall a pixel or two short (Wine's IPAPGothic goes from 20 pixels to 18).
+TEST_P(CanvasFont, FitsACellOfTheCharacterHeightWithTheWeightAsked) {
     const FontSpec& spec = GetParam().spec;
     Bitmap b(4, 4);
     b.Canvas().SetFont(spec);
-    static_cast<void>(b.Canvas().TextExtent("Ｆ"));
+    EXPECT_EQ(b.Canvas().TextExtent("Ｆ").Height, spec.PixelSize);
     const TEXTMETRICW metrics = MetricsOf(b);
-    EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, spec.PixelSize, 1);
+    EXPECT_LE(metrics.tmHeight, spec.PixelSize);
+    EXPECT_GE(metrics.tmHeight, spec.PixelSize - 2);
     EXPECT_EQ(metrics.tmWeight, spec.Bold ? FW_BOLD : FW_NORMAL);
 }
 
