@@ -20,16 +20,36 @@ UINT Modality(HWND owner) {
 
 constexpr wchar_t OriginalProcedure[] = L"pokopon.YesNoBox.Procedure";
 
-// MessageBoxW with Yes and No has no Cancel: Windows then ignores Escape and greys out the close
-// box, while Wine ends the box with IDCANCEL. Both now answer No, as a closed question does.
+// The Yes/No box, from its creation on.
 LRESULT CALLBACK YesNoBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto original = reinterpret_cast<WNDPROC>(GetPropW(box, OriginalProcedure));
-    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
-        wParam = MAKEWPARAM(IDNO, HIWORD(wParam));
-        lParam = reinterpret_cast<LPARAM>(GetDlgItem(box, IDNO));
-    } else if (message == WM_NCDESTROY) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        const LRESULT result = CallWindowProcW(original, box, message, wParam, lParam);
+        // The game speaks Japanese whatever the language of Windows: the buttons read as they do
+        // on a Japanese desktop, mnemonics included, before the box is first shown.
+        SetDlgItemTextW(box, IDYES, L"はい(&Y)");
+        SetDlgItemTextW(box, IDNO, L"いいえ(&N)");
+        EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+        return result;
+    }
+    case WM_COMMAND:
+        // A box with Yes and No has no Cancel: Windows then ignores Escape and greys out the close
+        // box, while Wine ends the box with IDCANCEL. Both now answer No, as a closed question
+        // does. And where no button has the focus (the box opened behind another program's
+        // window) Wine takes Enter for IDOK: that is Yes, the default.
+        if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK) {
+            const int answer = LOWORD(wParam) == IDCANCEL ? IDNO : IDYES;
+            wParam = MAKEWPARAM(answer, HIWORD(wParam));
+            lParam = reinterpret_cast<LPARAM>(GetDlgItem(box, answer));
+        }
+        break;
+    case WM_NCDESTROY:
         SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         RemovePropW(box, OriginalProcedure);
+        break;
+    default:
+        break;
     }
     return CallWindowProcW(original, box, message, wParam, lParam);
 }
@@ -38,21 +58,18 @@ LRESULT CALLBACK YesNoBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM
 // timer's handler may come while another is opening, so each puts back the hook it found.
 thread_local HHOOK yesNoHook = nullptr;
 
+// The box is taken over as it is made, not when it is first activated: a box that opens behind
+// another program's window is not activated until the player clicks it, and would show the
+// buttons in the language of Windows until then.
 LRESULT CALLBACK WatchForYesNoBox(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        const auto box = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_CREATEWND) {
+        const auto window = reinterpret_cast<HWND>(wParam);
         wchar_t className[8] = {};
-        GetClassNameW(box, className, static_cast<int>(std::size(className)));
-        if (std::wstring_view(className) == L"#32770" && GetDlgItem(box, IDYES) != nullptr &&
-            GetDlgItem(box, IDNO) != nullptr) {
-            // The game speaks Japanese whatever the language of Windows: the buttons read as they
-            // do on a Japanese desktop, mnemonics included.
-            SetDlgItemTextW(box, IDYES, L"はい(&Y)");
-            SetDlgItemTextW(box, IDNO, L"いいえ(&N)");
-            SetPropW(box, OriginalProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrW(box, GWLP_WNDPROC)));
-            SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(YesNoBoxProcedure));
-            EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
-            // Its work is done: no later window of the thread is to be touched.
+        GetClassNameW(window, className, static_cast<int>(std::size(className)));
+        // The first dialog made while the hook is in is MessageBoxW's.
+        if (std::wstring_view(className) == L"#32770") {
+            SetPropW(window, OriginalProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrW(window, GWLP_WNDPROC)));
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(YesNoBoxProcedure));
             UnhookWindowsHookEx(yesNoHook);
             yesNoHook = nullptr;
         }

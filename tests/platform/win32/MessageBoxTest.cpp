@@ -5,6 +5,7 @@
 #include "platform/EConvertError.h"
 #include "platform/ExceptionBox.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Timer.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,29 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Closed", [](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); }, false},
         AnswerCase{"CloseBox", [](HWND box) { PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Under Wine a box that opened behind another program's window has no button with the focus, and
+// takes Enter for IDOK.
+TEST(YesNoBox, EnterAnswersYesWhenNoButtonHasTheFocus) {
+    bool pressed = false;
+    // The focus can only be taken away on the box's own thread: a timer's handler runs there.
+    Timer press([&] {
+        const HWND box = testing::FindBox(L"お知らせ");
+        if (box != nullptr && !pressed) {
+            pressed = true;
+            SetFocus(nullptr);
+            PressKey(box, VK_RETURN);
+        }
+    });
+    BoxAnswer guard(L"お知らせ", [](HWND) {});
+    press.SetInterval(10);
+    const bool yes = AskYesNo("お知らせ", "?");
+    guard.Join();
+    press.SetInterval(0);
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(guard.ClosedInTime());
+    EXPECT_TRUE(yes);
+}
 
 // The hook that renames the buttons is gone once the box is: a later box of another kind keeps
 // its own buttons.
