@@ -69,18 +69,31 @@ class TestThread {
     DWORD id_ = 0;
 };
 
-// The box of this process with this caption, if one is open: tests run side by side in other
-// processes open boxes with the same captions on the same display.
-inline HWND FindBox(const std::wstring& caption) {
-    for (HWND box = FindWindowExW(nullptr, nullptr, L"#32770", caption.c_str()); box != nullptr;
-         box = FindWindowExW(nullptr, box, L"#32770", caption.c_str())) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(box, &process);
-        if (process == GetCurrentProcessId()) {
-            return box;
-        }
+struct BoxSearch {
+    const std::wstring* Caption;
+    HWND Found;
+};
+
+inline BOOL CALLBACK NoteBox(HWND window, LPARAM search) {
+    auto& s = *reinterpret_cast<BoxSearch*>(search);
+    wchar_t className[8] = {};
+    GetClassNameW(window, className, 8);
+    std::wstring text(s.Caption->size() + 2, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    if (std::wstring(className) == L"#32770" && text == *s.Caption) {
+        s.Found = window;
+        return FALSE;
     }
-    return nullptr;
+    return TRUE;
+}
+
+// The box with this caption that `thread` has open, if any. Only that thread's windows are looked
+// at: tests run side by side in other processes open boxes with the same captions on the same
+// display, and a scan of them all can lose its place when one of theirs closes.
+inline HWND FindBox(const std::wstring& caption, DWORD thread = GetCurrentThreadId()) {
+    BoxSearch search{&caption, nullptr};
+    EnumThreadWindows(thread, NoteBox, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
 }
 
 // The control that has the keyboard focus in the box's thread: where a key press goes.
@@ -97,15 +110,15 @@ inline void PressKey(HWND window, WPARAM key) {
     PostMessageW(window, WM_KEYUP, key, 0xC0000001);
 }
 
-// Answers the next box with `caption` from a thread of its own: waits for the box to open, hands
-// it to `act`, then waits for it to close, posting empty messages meanwhile, because Wine's dialog
-// loop only sees that its box has ended at its next message. A box still open after `patienceMs`
-// is closed by force, so that a failing test fails instead of hanging.
+// Answers the next box with `caption` that the thread making this opens, from a thread of its own:
+// waits for the box to open, hands it to `act`, then waits for it to close, posting empty messages
+// meanwhile, because Wine's dialog loop only sees that its box has ended at its next message. A box
+// still open after `patienceMs` is closed by force, so that a failing test fails instead of hanging.
 class BoxAnswer {
   public:
     BoxAnswer(std::wstring caption, std::function<void(HWND box)> act, double patienceMs = 10000)
         : caption_(std::move(caption)), act_(std::move(act)), patienceMs_(patienceMs),
-          thread_([this] { Answer(); }) {}
+          boxThread_(GetCurrentThreadId()), thread_([this] { Answer(); }) {}
 
     // Waits for the answering thread; call once the box's call has returned.
     void Join() { thread_.Join(); }
@@ -119,7 +132,7 @@ class BoxAnswer {
         HWND box = nullptr;
         while (box == nullptr && NowMs() < end) {
             Sleep(5);
-            box = FindBox(caption_);
+            box = FindBox(caption_, boxThread_);
         }
         if (box == nullptr) {
             return;
@@ -141,6 +154,7 @@ class BoxAnswer {
     std::wstring caption_;
     std::function<void(HWND)> act_;
     double patienceMs_;
+    DWORD boxThread_;
     bool found_ = false;
     bool closedInTime_ = false;
     TestThread thread_;
