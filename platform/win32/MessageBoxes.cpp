@@ -54,8 +54,7 @@ LRESULT CALLBACK YesNoBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM
     return CallWindowProcW(original, box, message, wParam, lParam);
 }
 
-// The hook that waits for the Yes/No box this thread is about to open. A question asked from a
-// timer's handler may come while another is opening, so each puts back the hook it found.
+// The hook that waits for the Yes/No box this thread is about to open.
 thread_local HHOOK yesNoHook = nullptr;
 
 // The box is taken over as it is made, not when it is first activated: a box that opens behind
@@ -95,14 +94,14 @@ void ShowErrorBox(const std::string& text) {
 
 bool AskYesNo(const std::string& caption, const std::string& text) {
     const HWND owner = GetActiveWindow();
-    const HHOOK outer = yesNoHook;
     yesNoHook = SetWindowsHookExW(WH_CBT, WatchForYesNoBox, nullptr, GetCurrentThreadId());
     const int answer = MessageBoxW(owner, BoxText(text).c_str(), BoxText(caption).c_str(),
                                    MB_YESNO | MB_DEFBUTTON1 | Modality(owner));
+    // Gone already, unless MessageBoxW made no box.
     if (yesNoHook != nullptr) {
         UnhookWindowsHookEx(yesNoHook);
+        yesNoHook = nullptr;
     }
-    yesNoHook = outer;
     return answer == IDYES;
 }
 
