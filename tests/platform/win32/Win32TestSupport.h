@@ -113,9 +113,13 @@ inline void PressKey(HWND window, WPARAM key) {
 // Answers the next box with `caption` that the thread making this opens, from a thread of its own:
 // waits for the box to open, hands it to `act`, then waits for it to close, posting empty messages
 // meanwhile, because Wine's dialog loop only sees that its box has ended at its next message. A box
-// still open after `patienceMs` is closed by force, so that a failing test fails instead of hanging.
+// still open `patienceMs` after `act` is closed by force, so that a failing test fails instead of
+// hanging. The box itself may be slow to come on a machine busy with tests side by side, where a
+// fresh Wine process takes seconds to set up its display and fonts for its first window.
 class BoxAnswer {
   public:
+    static constexpr double AppearanceLimitMs = 60000;
+
     BoxAnswer(std::wstring caption, std::function<void(HWND box)> act, double patienceMs = 10000)
         : caption_(std::move(caption)), act_(std::move(act)), patienceMs_(patienceMs),
           boxThread_(GetCurrentThreadId()), thread_([this] { Answer(); }) {}
@@ -128,9 +132,9 @@ class BoxAnswer {
 
   private:
     void Answer() {
-        const double end = NowMs() + patienceMs_;
+        const double appearBy = NowMs() + AppearanceLimitMs;
         HWND box = nullptr;
-        while (box == nullptr && NowMs() < end) {
+        while (box == nullptr && NowMs() < appearBy) {
             Sleep(5);
             box = FindBox(caption_, boxThread_);
         }
@@ -139,7 +143,8 @@ class BoxAnswer {
         }
         found_ = true;
         act_(box);
-        while (IsWindow(box) != FALSE && NowMs() < end) {
+        const double closeBy = NowMs() + patienceMs_;
+        while (IsWindow(box) != FALSE && NowMs() < closeBy) {
             PostMessageW(box, WM_NULL, 0, 0);
             Sleep(10);
         }
