@@ -18,9 +18,13 @@
 
 namespace probe {
 
-// The launching script passes the moment it started the process, in seconds since the epoch as
-// the shell's EPOCHREALTIME gives them: what the process does before main() counts too.
+// The moment the process was started, in seconds since the epoch, so that what it does before
+// main() counts too: first-frame's, taken just before its exec, or else the one the launching
+// script passes, as the shell's EPOCHREALTIME gives it.
 inline double LaunchedAt(int argc, char** argv) {
+    if (const char* at = std::getenv("PROBE_LAUNCHED_AT")) {
+        return std::strtod(at, nullptr);
+    }
     return argc < 2 ? 0.0 : std::strtod(argv[1], nullptr);
 }
 
@@ -41,11 +45,50 @@ inline long StatusKib(const std::string& field) {
     return -1;
 }
 
-// The peak resident memory, and what is resident now by kind: the process's own (heap, images),
-// mapped files (code, fonts) and shared memory (the window's picture, shared with the X server).
+// What is resident now, by what it holds, from /proc/self/smaps: the process's own memory (heap
+// and pictures), the shared memory it paints the window into with the X server, the font files,
+// Qt's libraries and every other mapped file (the rest of the code).
+struct Resident {
+    long Own = 0;
+    long Shared = 0;
+    long Fonts = 0;
+    long Qt = 0;
+    long OtherFiles = 0;
+};
+
+inline Resident ResidentByKind() {
+    Resident r;
+    std::ifstream smaps("/proc/self/smaps");
+    long* kind = nullptr;
+    for (std::string line; std::getline(smaps, line);) {
+        const std::size_t space = line.find(' ');
+        if (space != std::string::npos && space > 0 && line[space - 1] != ':') {
+            // A mapping's first line: its address range, then the path, if it maps a file.
+            const std::size_t slash = line.find('/');
+            const std::string path = slash == std::string::npos ? std::string() : line.substr(slash);
+            if (path.rfind("/SYSV", 0) == 0 || line.find(" (deleted)") != std::string::npos) {
+                kind = &r.Shared;
+            } else if (path.empty() || path[0] != '/' || line.find('[') != std::string::npos) {
+                kind = &r.Own;
+            } else if (path.find("/fonts/") != std::string::npos) {
+                kind = &r.Fonts;
+            } else if (path.find("libQt6") != std::string::npos) {
+                kind = &r.Qt;
+            } else {
+                kind = &r.OtherFiles;
+            }
+        } else if (kind != nullptr && line.rfind("Rss:", 0) == 0) {
+            *kind += std::strtol(line.c_str() + 4, nullptr, 10);
+        }
+    }
+    return r;
+}
+
+// The peak resident memory, and what is resident now by kind.
 inline void PrintMemoryAndEndLine() {
-    std::printf("peak_kib=%ld anon_kib=%ld file_kib=%ld shmem_kib=%ld\n", StatusKib("VmHWM"),
-                StatusKib("RssAnon"), StatusKib("RssFile"), StatusKib("RssShmem"));
+    const Resident r = ResidentByKind();
+    std::printf("peak_kib=%ld own_kib=%ld shared_kib=%ld fonts_kib=%ld qt_kib=%ld files_kib=%ld\n",
+                StatusKib("VmHWM"), r.Own, r.Shared, r.Fonts, r.Qt, r.OtherFiles);
     std::fflush(stdout);
 }
 

@@ -2,8 +2,10 @@
 // Builds and shows the window as the game's main() does and takes the time of the first paint of
 // the playfield; then plays one short game with twelve moles through the window's handlers,
 // whacking a mole every so often, and reads the peak resident memory once the results are up.
+// With --first-paint-only it reads the memory and ends at the first paint: the start-up alone,
+// for a profiler.
 //
-//   startup-probe <launch time as EPOCHREALTIME>
+//   startup-probe <launch time as EPOCHREALTIME> [--first-paint-only]
 #include "FirstPaint.h"
 
 #include "tests/support/KeyFor.h"
@@ -11,6 +13,8 @@
 #include "ui/qt/Unit3.h"
 
 #include <QTimer>
+
+#include <string_view>
 
 namespace {
 
@@ -40,6 +44,7 @@ void WhackFirstShown(TForm1& form) {
 
 int main(int argc, char** argv) {
     const double launchedAt = probe::LaunchedAt(argc, argv);
+    const bool firstPaintOnly = argc > 2 && std::string_view(argv[2]) == "--first-paint-only";
     probe::Mark("main", launchedAt);
     Application app(argc, argv);
     probe::Mark("app", launchedAt);
@@ -56,6 +61,11 @@ int main(int argc, char** argv) {
     });
     const probe::FirstPaint watch(*form.Controls().DispImage, [&] {
         probe::Mark("painted", launchedAt);
+        if (firstPaintOnly) {
+            probe::PrintMemoryAndEndLine();
+            QCoreApplication::exit(0);
+            return;
+        }
         StartShortGame(form);
         player.start(WhackEveryMs);
     });
