@@ -1,5 +1,5 @@
-// From a key press that whacks a mole to the erased cell in DispImage and its region handed to
-// the window for repainting: all of it inside the one key event, in the real window.
+// From a key press that whacks a mole to the erased cell painted into the window's picture: all
+// of it inside the one key event, in the real window.
 #include "QtBenchmarkMain.h"
 #include "ui/qt/Application.h"
 #include "ui/qt/Unit3.h"
@@ -23,7 +23,7 @@ using namespace pokopon;
 constexpr int EraseHeight = 41; // the rows a whack clears, from the top of the cell
 constexpr int LetterFrame = 23; // a mole standing with its letter written
 
-// Remembers what DispImage was asked to repaint.
+// Remembers what DispImage's control painted.
 class PaintWatch : public QObject {
   public:
     QRegion Painted;
@@ -85,12 +85,12 @@ struct FormInPlay {
                QRect(0, 0, form.Field().FieldWidth(), form.Field().FieldHeight());
     }
 
-    [[nodiscard]] bool CellErasedInDispImage() const {
+    [[nodiscard]] bool CellErasedOnScreen() {
         const QRect cell = Cell();
-        const Bitmap& shown = form.Field().DispImage();
+        const QImage shown = form.ShownPlayfield();
         for (int y = cell.top(); y <= cell.bottom(); ++y) {
             for (int x = cell.left(); x <= cell.right(); ++x) {
-                if (shown.Pixel(x, y) != s.BackColor) {
+                if (FromPixel(shown.pixel(x, y)) != s.BackColor) {
                     return false;
                 }
             }
@@ -104,14 +104,11 @@ std::optional<const char*> Fault(FormInPlay& f, PaintWatch& watch, int pointsBef
     if (f.s.Points != pointsBefore + 1) {
         return "the key did not whack the mole";
     }
-    if (!f.CellErasedInDispImage()) {
-        return "the cell was not erased in DispImage when the event returned";
-    }
-    // Nothing runs between the return of the event and this: what is painted now was pending.
-    watch.Painted = QRegion();
-    QCoreApplication::processEvents();
     if (!(QRegion(f.Cell()) - watch.Painted).isEmpty()) {
-        return "the cell's region was not handed to the window for repainting";
+        return "the cell was not painted within the key event";
+    }
+    if (!f.CellErasedOnScreen()) {
+        return "the cell was not erased on the screen when the event returned";
     }
     return std::nullopt;
 }
@@ -124,6 +121,7 @@ void BM_KeyToScreen(benchmark::State& state) {
     for (auto _ : state) {
         f.RaiseAgain();
         const int pointsBefore = f.s.Points;
+        watch.Painted = QRegion();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
         const auto start = std::chrono::steady_clock::now();
         QCoreApplication::sendEvent(&f.form, &press);

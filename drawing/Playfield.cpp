@@ -5,6 +5,8 @@
 
 #include "core/GameState.h"
 
+#include <stdexcept>
+
 namespace pokopon {
 
 namespace {
@@ -15,7 +17,8 @@ constexpr int RiseHalfWidth = 15;
 constexpr int SinkHeight = 29;
 } // namespace
 
-Playfield::Playfield(GameState& state) : s_(state), tempImage_(CellWidth, CellHeight) {
+Playfield::Playfield(GameState& state, PresentTo presentTo)
+    : s_(state), presentTo_(presentTo), tempImage_(CellWidth, CellHeight) {
     Canvas& c = grImage_.Canvas();
     c.SetFont(LetterFont());
     c.SetFontColor(LetterColor);
@@ -25,15 +28,35 @@ void Playfield::Resize(int width, int height) {
     // A window that grows shows playfield, not blank paper, in the area it gains; both images
     // get it alike, so the picture stays that of a full present.
     grImage_.SetSize(width, height, s_.BackColor);
-    dispImage_.SetSize(width, height, s_.BackColor);
+    if (presentTo_ == PresentTo::DispImage) {
+        dispImage_.SetSize(width, height, s_.BackColor);
+    }
     changed_.Intersect({0, 0, width, height});
+}
+
+const Bitmap& Playfield::DispImage() const {
+    if (presentTo_ != PresentTo::DispImage) {
+        throw std::logic_error("this playfield presents to its window, not to DispImage");
+    }
+    return dispImage_;
 }
 
 void Playfield::MarkChanged(const TRect& area) {
     changed_.Add(area.Intersected(grImage_.ClientRect()));
 }
 
+void Playfield::FinishFill() {
+    if (fillPending_) {
+        fillPending_ = false;
+        Canvas& c = grImage_.Canvas();
+        c.SetBrushColor(s_.BackColor);
+        c.FillRect(grImage_.ClientRect());
+        MarkChanged(grImage_.ClientRect());
+    }
+}
+
 void Playfield::CopyOnField(const TRect& dest, const Canvas& source, const TRect& sourceRect) {
+    FinishFill();
     grImage_.Canvas().CopyRect(dest, source, sourceRect);
     MarkChanged(dest);
 }
@@ -47,10 +70,7 @@ void Playfield::ClearLetterBox(const TPokopon& p) {
 }
 
 void Playfield::FillBackground() {
-    Canvas& c = grImage_.Canvas();
-    c.SetBrushColor(s_.BackColor);
-    c.FillRect(grImage_.ClientRect());
-    MarkChanged(grImage_.ClientRect());
+    fillPending_ = true;
 }
 
 TRegion Playfield::DrawHole(int slot) {
@@ -117,9 +137,12 @@ TRegion Playfield::SweepLine(int row) {
 }
 
 TRegion Playfield::Present() {
-    Canvas& disp = dispImage_.Canvas();
-    for (const TRect& area : changed_) {
-        disp.CopyRect(area, grImage_.Canvas(), area);
+    FinishFill();
+    if (presentTo_ == PresentTo::DispImage) {
+        Canvas& disp = dispImage_.Canvas();
+        for (const TRect& area : changed_) {
+            disp.CopyRect(area, grImage_.Canvas(), area);
+        }
     }
     TRegion presented = std::move(changed_);
     changed_.Clear();

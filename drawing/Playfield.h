@@ -10,20 +10,36 @@ namespace pokopon {
 struct GameState;
 struct TPokopon;
 
+// Where a present puts the region changed since the last present, besides returning it.
+enum class PresentTo {
+    // Copied onto DispImage, a picture of the playfield's own, for a window to paint from: the
+    // tests, the off-screen window and the Windows form, whose window keeps no picture itself.
+    DispImage,
+    // Nowhere: the window paints the region from GrImage into a picture it keeps anyway, at once,
+    // and repaints an exposure from that picture (the Qt form and its backing store). GrImage is
+    // then the only picture of the field here.
+    Window,
+};
+
 // The double-buffered playfield and the two sprite lists. Everything is drawn into GrImage;
-// Present brings DispImage up to date with it. A slot's operations read that record's X, Y and
-// Text from the game state.
+// Present brings what is shown up to date with it. A slot's operations read that record's X, Y
+// and Text from the game state.
 //
 // Present copies only what changed since the last present: the picture it leaves is the same as
 // a copy of the whole of GrImage, at a cost that does not grow with the size of the field. Every
 // operation that presents returns the region it presented, for the window to repaint.
+//
+// Between the handlers of the window GrImage holds what was presented: every drawing is presented
+// in the handler that draws it, and the fill of FillBackground, which a game's start leaves for
+// the next tick to present, waits in GrImage until the next drawing or present. So a window that
+// paints an exposure, or the area a control leaves, from GrImage shows only what was presented.
 class Playfield {
   public:
-    explicit Playfield(GameState& state);
+    explicit Playfield(GameState& state, PresentTo presentTo = PresentTo::DispImage);
     Playfield(const Playfield&) = delete;
     Playfield& operator=(const Playfield&) = delete;
 
-    // Sizes both images, keeping the pixels that still fit; an area added is background in both.
+    // Sizes the images, keeping the pixels that still fit; an area added is background.
     void Resize(int width, int height);
 
     [[nodiscard]] int FieldWidth() const { return grImage_.Width(); }
@@ -43,7 +59,8 @@ class Playfield {
     void RebuildSprites(int count);
 
     [[nodiscard]] const Bitmap& GrImage() const { return grImage_; }
-    [[nodiscard]] const Bitmap& DispImage() const { return dispImage_; }
+    // Only where presents go to DispImage.
+    [[nodiscard]] const Bitmap& DispImage() const;
     [[nodiscard]] const ImageList& AnaImageList() const { return anaImageList_; }
     [[nodiscard]] const ImageList& PokImageList() const { return pokImageList_; }
 
@@ -53,14 +70,17 @@ class Playfield {
     void ClearFromCorner(const TRect& dest);
     void ClearLetterBox(const TPokopon& p);
     void MarkChanged(const TRect& area);
+    void FinishFill();
 
     GameState& s_;
+    PresentTo presentTo_;
     Bitmap grImage_;
     Bitmap dispImage_;
     Bitmap tempImage_;
     ImageList anaImageList_;
     ImageList pokImageList_;
     TRegion changed_;
+    bool fillPending_ = false;
 };
 
 } // namespace pokopon

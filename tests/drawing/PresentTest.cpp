@@ -1,12 +1,15 @@
 #include "tests/drawing/FieldFixture.h"
 #include "tests/platform/PixelFixtures.h"
 
+#include <functional>
 #include <random>
+#include <stdexcept>
 
 namespace pokopon {
 namespace {
 
 using testing::FieldFixture;
+using testing::Snapshot;
 
 // Random runs of every operation, with moles anywhere on the field and partly off its edges, and
 // a resize now and then: after each present the screen must be what a copy of the whole hidden
@@ -74,6 +77,95 @@ TEST_P(PartialPresent, ScreenEqualsAFullCopyAfterEveryPresent) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PartialPresent, ::testing::Values(1u, 2u, 3u, 4u, 5u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+// A playfield that presents to its window, driven as the window's handlers drive it, beside one
+// that presents to DispImage: they draw the same and present the same regions, and at the end of
+// every handler the window's GrImage, which it paints exposures from, is the other's DispImage.
+class PresentToWindow : public FieldFixture, public ::testing::WithParamInterface<unsigned> {
+  protected:
+    PresentToWindow() {
+        s.Rng.Seed(20240601); // the same sprites as the other field's
+        window.Resize(Width, Height);
+        window.RebuildSprites(SlotCount);
+        window.FillBackground();
+        window.Present();
+    }
+
+    Playfield window{s, PresentTo::Window};
+};
+
+TEST_P(PresentToWindow, BetweenHandlersGrImageIsWhatWasPresented) {
+    std::mt19937 pick(GetParam());
+    const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick); };
+    const char* letters[] = {"Ｆ", "Ｗ", "Ｑ", "７"};
+
+    for (int step = 0; step < 300; ++step) {
+        const int slot = below(SlotCount);
+        Place(slot, below(field.FieldWidth() + 40) - 20, below(field.FieldHeight() + 40) - 20,
+              letters[below(4)]);
+        // One handler's drawing on both fields, and the regions each presented.
+        const auto both = [&](const std::function<TRegion(Playfield&)>& draw) {
+            const TRegion shown = draw(field);
+            ASSERT_EQ(draw(window), shown) << "step " << step;
+        };
+        switch (below(8)) {
+        case 0:
+            both([&](Playfield& f) { return f.DrawHole(slot); });
+            break;
+        case 1: {
+            const int rise = below(7);
+            both([&](Playfield& f) { return f.DrawRise(slot, rise); });
+            break;
+        }
+        case 2:
+            both([&](Playfield& f) { return f.DrawLetter(slot); });
+            break;
+        case 3:
+            both([&](Playfield& f) { return f.EraseCell(slot); });
+            break;
+        case 4: {
+            const int row = below(field.FieldHeight() + 20);
+            both([&](Playfield& f) { return f.SweepLine(row); });
+            break;
+        }
+        case 5: { // the opening's tick: every mole sinks, then one present
+            const int x = s.Slot(slot).X;
+            const int y = s.Slot(slot).Y;
+            both([&](Playfield& f) {
+                f.SinkAt(x, y);
+                f.SinkAt(x + 30, y);
+                return f.Present();
+            });
+            break;
+        }
+        case 6: // a game's start: the fill is presented by the next tick
+            field.FillBackground();
+            window.FillBackground();
+            break;
+        default: {
+            const int w = 300 + below(500);
+            const int h = 200 + below(400);
+            field.Resize(w, h);
+            window.Resize(w, h);
+            break;
+        }
+        }
+        ASSERT_TRUE(SamePixels(window.GrImage(), field.DispImage())) << "step " << step;
+    }
+    field.Present();
+    window.Present();
+    EXPECT_TRUE(SamePixels(window.GrImage(), field.GrImage()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PresentToWindow, ::testing::Values(1u, 2u, 3u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+TEST(PresentToWindow, KeepsNoDispImage) {
+    GameState s;
+    Playfield window(s, PresentTo::Window);
+    window.Resize(300, 200);
+    EXPECT_THROW(static_cast<void>(window.DispImage()), std::logic_error);
+}
 
 TEST_F(FieldFixture, PresentCopiesOnlyWhatChanged) {
     Place(0, 300, 200);

@@ -41,8 +41,8 @@ TEST(FormShow, LaysTheWindowOutForItsClientArea) {
     EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 4);
     EXPECT_EQ(f.form.windowTitle(), "ぽこぽん");
     EXPECT_TRUE(f.MenusEnabled());
-    // The empty playfield is on the screen.
-    EXPECT_EQ(f.form.Field().DispImage().Pixel(500, 350), f.s.BackColor);
+    // The empty playfield is on the screen, beside the start board.
+    EXPECT_EQ(FromPixel(f.form.ShownPlayfield().pixel(100, 350)), f.s.BackColor);
 }
 
 struct EntryCase {

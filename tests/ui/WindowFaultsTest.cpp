@@ -1,5 +1,6 @@
 // The window under what players and desktops do to it while a game runs.
 #include "FormFixture.h"
+#include "tests/platform/PixelFixtures.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -26,9 +27,93 @@ TEST(WindowFaults, TheCloseBoxAnsweredNoInEveryPhaseLetsTheGameGoOn) {
     f.form.TimePanelDblClick();
 }
 
-// Every visible pixel is what the off-screen playfield holds.
-bool DisplayMatchesPlayfield(const TForm1& form) {
-    return SamePixels(form.Field().DispImage(), form.Field().GrImage());
+// Every visible pixel is what the off-screen playfield holds: the screen, wherever no control
+// covers the field, against GrImage.
+bool DisplayMatchesPlayfield(TForm1& form) {
+    const Bitmap& drawn = form.Field().GrImage();
+    const QImage shown = form.ShownPlayfield();
+    if (shown.width() != drawn.Width() || shown.height() != drawn.Height()) {
+        return false;
+    }
+    QRegion uncovered(0, 0, drawn.Width(), drawn.Height());
+    for (const QWidget* control : form.Controls().ClientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != form.Controls().DispImage && control->isVisible()) {
+            uncovered -= control->geometry();
+        }
+    }
+    for (const QRect& r : uncovered) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (FromPixel(shown.pixel(x, y)) != drawn.Pixel(x, y)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// An area of the playfield as the screen shows it now.
+PixelGrid Shown(TForm1& form, const TRect& area) {
+    const QImage shown = form.ShownPlayfield();
+    PixelGrid grid{area, {}};
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        for (int x = area.Left; x < area.Right; ++x) {
+            grid.Colors.push_back(FromPixel(shown.pixel(x, y)));
+        }
+    }
+    return grid;
+}
+
+// A hole presented at (x, y), with the sprites a game would have.
+void PresentHoleAt(ShownForm& f, int x, int y) {
+    for (auto& record : f.s.Pokopons) {
+        record = std::make_unique<TPokopon>();
+    }
+    f.form.Logic().RebuildSprites(f.s.PokCount);
+    f.s.Slot(0).X = x;
+    f.s.Slot(0).Y = y;
+    f.form.Logic().DrawHole(0);
+}
+
+// The start board comes off the field when a game starts, and the field's fill is presented only
+// by the first tick: until then the screen shows there what was presented before, not the fill.
+TEST(WhatTheScreenShows, UnderTheStartBoardTheLastPresentedPictureUntilTheFirstTick) {
+    ShownForm f;
+    const QRect board = f.ui.KokubanS->geometry();
+    const TRect area{board.left(), board.top(), board.right() + 1, board.bottom() + 1};
+    PresentHoleAt(f, board.center().x(), board.center().y());
+    const PixelGrid presented = Snapshot(f.form.Field().GrImage(), area);
+    ASSERT_NE(presented, Shown(f.form, area)) << "the board covers the hole";
+
+    f.ui.StartMenu->trigger();
+    f.form.Logic().SetTimer1Interval(0); // the first tick waits for the test
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f.ui.KokubanS->isVisible());
+    EXPECT_EQ(Shown(f.form, area), presented);
+
+    f.form.Logic().Timer1Timer();
+    EXPECT_EQ(Shown(f.form, area), Snapshot(f.form.Field().GrImage(), area));
+    const PixelGrid filled{area, std::vector<TColor>(presented.Colors.size(), f.s.BackColor)};
+    EXPECT_EQ(Shown(f.form, area), filled);
+}
+
+// A present is on the screen when the handler that made it returns, not at a later pass of the
+// event loop, when GrImage may hold drawing that is not yet presented.
+TEST(WhatTheScreenShows, NothingDrawnAfterThePresentUntilTheNextPresent) {
+    ShownForm f;
+    PresentHoleAt(f, 100, 100);
+    const TRect area{70, 60, 130, 130};
+    const PixelGrid presented = Snapshot(f.form.Field().GrImage(), area);
+    EXPECT_EQ(Shown(f.form, area), presented) << "on the screen without a pass of the event loop";
+
+    f.form.Logic().SinkAt(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(f.form, area), presented);
+
+    f.form.Logic().Present();
+    EXPECT_EQ(Shown(f.form, area), Snapshot(f.form.Field().GrImage(), area));
+    EXPECT_NE(Shown(f.form, area), presented);
 }
 
 TEST(WindowFaults, ResizingAndMinimisingDuringPlayNeitherStopsNorCorruptsTheGame) {

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 
@@ -23,8 +24,10 @@ TForm1::TForm1(QWidget* parent)
     // panel's controls.
     setFocusPolicy(Qt::ClickFocus);
     ui_.ClientArea->installEventFilter(this);
+    // GrImage is the only picture of the field: DispImage's control paints each present from it
+    // into the window's backing store, which keeps what was presented (see RepaintPlayfield).
     ui_.GrImage->SetBitmap(&logic_.Field().GrImage());
-    ui_.DispImage->SetBitmap(&logic_.Field().DispImage());
+    ui_.DispImage->SetBitmap(&logic_.Field().GrImage());
     connect(ui_.RadioGroup1Items, &QButtonGroup::buttonToggled, this, [this] { KeepRadioGroupOneTabStop(); });
     KeepRadioGroupOneTabStop();
 
@@ -169,7 +172,14 @@ void TForm1::RepaintPlayfield(const TRegion& changed) {
     for (const TRect& r : changed) {
         region += QRect(r.Left, r.Top, r.Width(), r.Height());
     }
-    ui_.DispImage->update(region);
+    // At once, not at the next pass of the event loop: a later handler may draw into GrImage
+    // before that pass, and the screen must show only what was presented.
+    ui_.DispImage->repaint(region);
+}
+
+QImage TForm1::ShownPlayfield() {
+    const QPoint at = ui_.DispImage->mapTo(this, QPoint(0, 0));
+    return screen()->grabWindow(winId(), at.x(), at.y(), ui_.DispImage->width(), ui_.DispImage->height()).toImage();
 }
 
 void TForm1::FocusWindow() {

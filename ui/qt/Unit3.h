@@ -28,6 +28,8 @@ class TForm1 : public QMainWindow, public pokopon::FormControls {
     pokopon::FormLogic& Logic() { return logic_; }
     int Timer1Interval() const { return timer1_.Interval(); }
     int Timer2Interval() const { return timer2_.Interval(); }
+    // The playfield as the screen shows it now, with the controls on it.
+    QImage ShownPlayfield();
 
     // Handlers.
     void FormShow();
@@ -73,7 +75,7 @@ class TForm1 : public QMainWindow, public pokopon::FormControls {
     void KeepRadioGroupOneTabStop();
 
     Ui::TForm1 ui_;
-    pokopon::FormLogic logic_{*this};
+    pokopon::FormLogic logic_{*this, pokopon::FormLogic::ClockSeed, pokopon::PresentTo::Window};
     pokopon::Timer timer1_;
     pokopon::Timer timer2_;
     pokopon::Speaker speaker_;

@@ -15,7 +15,8 @@ namespace {
 const std::string NoticeCaption = "お知らせ";
 } // namespace
 
-FormLogic::FormLogic(FormControls& controls, SeedSource seed) : controls_(controls), seed_(std::move(seed)) {}
+FormLogic::FormLogic(FormControls& controls, SeedSource seed, PresentTo presentTo)
+    : controls_(controls), seed_(std::move(seed)), playfield_(state_, presentTo) {}
 
 template <class Body> void FormLogic::Handle(Body&& body) {
     try {

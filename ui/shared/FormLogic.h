@@ -20,7 +20,9 @@ class FormLogic : public WindowOps {
     // The seed of the random generator, read when the window is first shown.
     using SeedSource = std::function<std::uint32_t()>;
 
-    FormLogic(FormControls& controls, SeedSource seed = [] { return static_cast<std::uint32_t>(std::time(nullptr)); });
+    // Where the playfield presents: the Qt form keeps what was presented in its own backing store.
+    FormLogic(FormControls& controls, SeedSource seed = ClockSeed, PresentTo presentTo = PresentTo::DispImage);
+    static std::uint32_t ClockSeed() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
     GameState& State() { return state_; }
     [[nodiscard]] const Playfield& Field() const { return playfield_; }
@@ -86,7 +88,7 @@ class FormLogic : public WindowOps {
     FormControls& controls_;
     SeedSource seed_;
     GameState state_;
-    Playfield playfield_{state_};
+    Playfield playfield_;
     int timer1Interval_ = 0;
     int timer2Interval_ = 0;
 };
