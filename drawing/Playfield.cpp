@@ -5,6 +5,7 @@
 
 #include "core/GameState.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pokopon {
@@ -26,8 +27,15 @@ Playfield::Playfield(GameState& state, PresentTo presentTo)
 
 void Playfield::Resize(int width, int height) {
     // A window that grows shows playfield, not blank paper, in the area it gains; both images
-    // get it alike, so the picture stays that of a full present.
-    grImage_.SetSize(width, height, s_.BackColor);
+    // get it alike, so the picture stays that of a full present. A picture that keeps nothing
+    // while a fill waits is all background either way: the fill writes it, once.
+    const bool keepsNothing = std::min(width, FieldWidth()) <= 0 || std::min(height, FieldHeight()) <= 0;
+    if (fillPending_ && keepsNothing) {
+        grImage_.SetSize(width, height, std::nullopt);
+        FinishFill();
+    } else {
+        grImage_.SetSize(width, height, s_.BackColor);
+    }
     if (presentTo_ == PresentTo::DispImage) {
         dispImage_.SetSize(width, height, s_.BackColor);
     }

@@ -13,7 +13,7 @@ Bitmap::Bitmap(int width, int height) : surface_(NewSurface(0, 0)) {
 
 Bitmap::~Bitmap() = default;
 
-void Bitmap::SetSize(int width, int height, TColor gained) {
+void Bitmap::SetSize(int width, int height, std::optional<TColor> gained) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     // The window sizes the playfield more than once while it is first shown; making a new picture
@@ -29,7 +29,6 @@ void Bitmap::SetSize(int width, int height, TColor gained) {
     // screen-sized picture is megabytes, and the window makes two of them while it is shown.
     const int keptWidth = std::min(old.Width, width);
     const int keptHeight = std::min(old.Height, height);
-    const Pixel32 fill = ToPixel(gained);
     for (int y = 0; y < height; ++y) {
         Pixel32* row = view_.Row(y);
         int x = 0;
@@ -37,7 +36,9 @@ void Bitmap::SetSize(int width, int height, TColor gained) {
             std::copy_n(old.Row(y), keptWidth, row);
             x = keptWidth;
         }
-        std::fill(row + x, row + width, fill);
+        if (gained) {
+            std::fill(row + x, row + width, ToPixel(*gained));
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "TColor.h"
 #include "TRect.h"
 
+#include <optional>
+
 namespace pokopon {
 
 // An off-screen picture in 32-bit RGB with its canvas. A new bitmap, and any area that a larger
@@ -17,8 +19,10 @@ class Bitmap {
     Bitmap& operator=(const Bitmap&) = delete;
     ~Bitmap();
 
-    // Keeps the pixels that still fit; the area a larger size gains takes the colour `gained`.
-    void SetSize(int width, int height, TColor gained = WhiteColor);
+    // Keeps the pixels that still fit; the area a larger size gains takes the colour `gained`, or,
+    // without one, is left unwritten, for a caller that writes all of it at once: the pages of a
+    // screen-sized picture are then written once, not cleared and filled and drawn over.
+    void SetSize(int width, int height, std::optional<TColor> gained = WhiteColor);
 
     [[nodiscard]] int Width() const { return view_.Width; }
     [[nodiscard]] int Height() const { return view_.Height; }

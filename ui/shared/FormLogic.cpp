@@ -30,6 +30,8 @@ template <class Body> void FormLogic::Handle(Body&& body) {
 
 void FormLogic::FormShow(TSize clientArea) {
     Handle([&] {
+        // The fill first, so that the new picture is written once, by it.
+        FillBackground();
         playfield_.Resize(clientArea.Width, clientArea.Height);
         controls_.SetEditText(Edit::PokCountEdit, std::to_string(state_.PokCount));
         controls_.SetEditText(Edit::LimitTimeEdit, std::to_string(state_.LimitTime));
@@ -53,7 +55,6 @@ void FormLogic::FormShow(TSize clientArea) {
         controls_.SetVisible(Control::KokubanE, false);
         state_.MarginX = static_cast<int>(w * 0.1);
         state_.MarginY = static_cast<int>(h * 0.1);
-        FillBackground();
         Present();
         state_.Rng.Seed(seed_());
         controls_.FocusWindow();
