@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Makes a private Wine prefix for running the Windows build's programs. Usage:
-#   scripts/wine-prefix.sh PREFIX [win64|win32]
+#   scripts/wine-prefix.sh PREFIX [win64|win32] [unmanaged]
 # A fresh prefix has no Japanese font: the names the game's form asks for, and the faces Wine draws
 # its own menus and dialogs with, are pointed at the IPA fonts (found through fontconfig) by font
 # substitutes in the prefix's registry. Running it again on a finished prefix costs nothing; a
 # prefix made by an older version of this script is brought up to date.
 set -euo pipefail
 
-prefix=${1:?usage: wine-prefix.sh PREFIX [win64|win32]}
+prefix=${1:?usage: wine-prefix.sh PREFIX [win64|win32] [unmanaged]}
 arch=${2:-win64}
 case "$arch" in win64 | win32) ;; *) echo "wine-prefix: unknown architecture $arch" >&2; exit 2 ;; esac
+# unmanaged: Wine draws its windows' frames itself instead of handing them to a window manager.
+# The test programs' boxes then close at once on a screen without one, where each closing box
+# otherwise waits two seconds for a manager that never answers.
+managed=Y
+case "${3:-}" in "") ;; unmanaged) managed=N ;; *) echo "wine-prefix: unknown option $3" >&2; exit 2 ;; esac
 mkdir -p "$prefix"
 prefix=$(cd "$prefix" && pwd)
 
 # The stamp records which version of this script finished the prefix, and for which architecture.
 stamp="$prefix/.pokopon-prefix"
-want="$arch $(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
+want="$arch managed=$managed $(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
 [ "$(cat "$stamp" 2>/dev/null)" = "$want" ] && exit 0
 
 if [ -f "$prefix/system.reg" ] && ! grep -qx "#arch=$arch" "$prefix/system.reg"; then
@@ -59,6 +64,9 @@ Windows Registry Editor Version 5.00
 ; A crashing test prints its backtrace and ends instead of waiting at a dialog on the display.
 [HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]
 "ShowCrashDialog"=dword:00000000
+
+[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]
+"Managed"="$managed"
 EOF
 } | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE >"$reg"
 wine regedit /S "Z:${reg//\//\\}"
