@@ -39,9 +39,9 @@ double MsSince(Clock::time_point start) {
 
 // Whether any pixel of the screen's middle row is not black.
 bool MiddleRowShowsSomething(xcb_connection_t* x, const xcb_screen_t& screen) {
-    const xcb_get_image_cookie_t cookie = xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screen.root, 0,
-                                                        static_cast<std::int16_t>(screen.height_in_pixels / 2),
-                                                        screen.width_in_pixels, 1, ~0U);
+    const xcb_get_image_cookie_t cookie =
+        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screen.root, 0,
+                      static_cast<std::int16_t>(screen.height_in_pixels / 2), screen.width_in_pixels, 1, ~0U);
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
         xcb_get_image_reply(x, cookie, nullptr), &std::free);
     if (!reply) {
@@ -63,7 +63,8 @@ void SaveScreen(xcb_connection_t* x, const xcb_screen_t& screen, const char* pat
     const std::uint16_t w = screen.width_in_pixels;
     const std::uint16_t h = screen.height_in_pixels;
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
-        xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screen.root, 0, 0, w, h, ~0U), nullptr),
+        xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screen.root, 0, 0, w, h, ~0U),
+                            nullptr),
         &std::free);
     std::FILE* file = std::fopen(path, "wb");
     if (!reply || file == nullptr) {
@@ -131,8 +132,8 @@ int main(int argc, char** argv) {
         }
         std::this_thread::sleep_for(std::chrono::microseconds(900));
     }
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(holdSeconds));
+    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double>(holdSeconds));
     while (!gone && Clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         gone = ended(WNOHANG);

@@ -36,7 +36,8 @@ bool DisplayMatchesPlayfield(TForm1& form) {
         return false;
     }
     QRegion uncovered(0, 0, drawn.Width(), drawn.Height());
-    for (const QWidget* control : form.Controls().ClientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* control :
+         form.Controls().ClientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control != form.Controls().DispImage && control->isVisible()) {
             uncovered -= control->geometry();
         }

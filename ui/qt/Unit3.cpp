@@ -179,7 +179,9 @@ void TForm1::RepaintPlayfield(const TRegion& changed) {
 
 QImage TForm1::ShownPlayfield() {
     const QPoint at = ui_.DispImage->mapTo(this, QPoint(0, 0));
-    return screen()->grabWindow(winId(), at.x(), at.y(), ui_.DispImage->width(), ui_.DispImage->height()).toImage();
+    return screen()
+        ->grabWindow(winId(), at.x(), at.y(), ui_.DispImage->width(), ui_.DispImage->height())
+        .toImage();
 }
 
 void TForm1::FocusWindow() {

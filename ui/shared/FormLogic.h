@@ -21,7 +21,8 @@ class FormLogic : public WindowOps {
     using SeedSource = std::function<std::uint32_t()>;
 
     // Where the playfield presents: the Qt form keeps what was presented in its own backing store.
-    FormLogic(FormControls& controls, SeedSource seed = ClockSeed, PresentTo presentTo = PresentTo::DispImage);
+    FormLogic(FormControls& controls, SeedSource seed = ClockSeed,
+              PresentTo presentTo = PresentTo::DispImage);
     static std::uint32_t ClockSeed() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
     GameState& State() { return state_; }
