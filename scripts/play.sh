@@ -10,4 +10,4 @@ fi
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target pokopon
-exec build/release/ui/pokopon "$@"
+exec build/release/ui/qt/pokopon "$@"
