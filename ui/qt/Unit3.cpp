@@ -1,7 +1,6 @@
 #include "Unit3.h"
 
 #include "FormFonts.h"
-#include "platform/MessageBoxes.h"
 #include "platform/qt/VirtualKey.h"
 
 #include <QCloseEvent>
@@ -15,7 +14,7 @@
 using namespace pokopon;
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), timer1_([this] { logic_.Timer1Timer(); }), timer2_([this] { logic_.Timer2Timer(); }) {
+    : QMainWindow(parent), FormServices(logic_) {
     ui_.setupUi(this);
     ApplyFormFonts(ui_);
     // The window takes the game's keys itself; an input method must leave them alone.
@@ -186,22 +185,6 @@ QImage TForm1::ShownPlayfield() {
 
 void TForm1::FocusWindow() {
     setFocus();
-}
-
-void TForm1::SetTimerInterval(TimerId timer, int ms) {
-    (timer == TimerId::Timer1 ? timer1_ : timer2_).SetInterval(ms);
-}
-
-void TForm1::Beep(int frequency, int durationMs) {
-    speaker_.Beep(frequency, durationMs);
-}
-
-bool TForm1::AskYesNo(const std::string& caption, const std::string& text) {
-    return pokopon::AskYesNo(caption, text);
-}
-
-void TForm1::ShowError(const std::string& text) {
-    ShowErrorBox(text);
 }
 
 void TForm1::ExitNow() {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/Speaker.h"
-#include "platform/Timer.h"
-#include "ui/shared/FormControls.h"
 #include "ui/shared/FormLogic.h"
+#include "ui/shared/FormServices.h"
 #include "ui_Unit3.h"
 
 #include <QMainWindow>
@@ -11,8 +9,8 @@
 #include <cstdint>
 
 // The game's one window on Qt. It creates the controls of its form and forwards their events to
-// the handlers, which are written once in FormLogic; it gives those its controls, clocks and tone.
-class TForm1 : public QMainWindow, public pokopon::FormControls {
+// the handlers, which are written once in FormLogic; it gives those its controls.
+class TForm1 : public QMainWindow, public pokopon::FormServices {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -26,8 +24,6 @@ class TForm1 : public QMainWindow, public pokopon::FormControls {
     Ui::TForm1& Controls() { return ui_; }
     const pokopon::Playfield& Field() const { return logic_.Field(); }
     pokopon::FormLogic& Logic() { return logic_; }
-    int Timer1Interval() const { return timer1_.Interval(); }
-    int Timer2Interval() const { return timer2_.Interval(); }
     // The playfield as the screen shows it now, with the controls on it.
     QImage ShownPlayfield();
 
@@ -54,10 +50,6 @@ class TForm1 : public QMainWindow, public pokopon::FormControls {
     void SetMenusEnabled(bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
-    void SetTimerInterval(pokopon::TimerId timer, int ms) override;
-    void Beep(int frequency, int durationMs) override;
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
-    void ShowError(const std::string& text) override;
     [[noreturn]] void ExitNow() override;
 
   protected:
@@ -76,9 +68,6 @@ class TForm1 : public QMainWindow, public pokopon::FormControls {
 
     Ui::TForm1 ui_;
     pokopon::FormLogic logic_{*this, pokopon::FormLogic::ClockSeed, pokopon::PresentTo::Window};
-    pokopon::Timer timer1_;
-    pokopon::Timer timer2_;
-    pokopon::Speaker speaker_;
     QRect workArea_;
     bool shown_ = false;
     bool laidOut_ = false;

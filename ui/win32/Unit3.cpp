@@ -4,7 +4,6 @@
 
 #include "platform/Exception.h"
 #include "platform/ExceptionBox.h"
-#include "platform/MessageBoxes.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Surface.h"
 
@@ -141,7 +140,7 @@ void RegisterClasses(WNDPROC formProc, WNDPROC textProc) {
 
 } // namespace
 
-TForm1::TForm1() : timer1_([this] { logic_.Timer1Timer(); }), timer2_([this] { logic_.Timer2Timer(); }) {
+TForm1::TForm1() : FormServices(logic_) {
     dpi_ = SystemDpi();
     RegisterClasses(FormProc, TextControlProc);
     const FormDesign& design = Form1Design();
@@ -488,22 +487,6 @@ void TForm1::RepaintPlayfield(const TRegion& changed) {
 
 void TForm1::FocusWindow() {
     SetFocus(handle_);
-}
-
-void TForm1::SetTimerInterval(TimerId timer, int ms) {
-    (timer == TimerId::Timer1 ? timer1_ : timer2_).SetInterval(ms);
-}
-
-void TForm1::Beep(int frequency, int durationMs) {
-    speaker_.Beep(frequency, durationMs);
-}
-
-bool TForm1::AskYesNo(const std::string& caption, const std::string& text) {
-    return pokopon::AskYesNo(caption, text);
-}
-
-void TForm1::ShowError(const std::string& text) {
-    ShowErrorBox(text);
 }
 
 void TForm1::ExitNow() {

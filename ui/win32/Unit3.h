@@ -1,12 +1,10 @@
 #pragma once
 
 #include "platform/FontSpec.h"
-#include "platform/Speaker.h"
 #include "platform/TColor.h"
-#include "platform/Timer.h"
-#include "ui/shared/FormControls.h"
 #include "ui/shared/FormDesign.h"
 #include "ui/shared/FormLogic.h"
+#include "ui/shared/FormServices.h"
 
 #include <windows.h>
 
@@ -19,10 +17,10 @@
 #include <vector>
 
 // The game's one window on Win32. It creates the controls of the form's design and forwards their
-// events to the handlers, which are written once in FormLogic; it gives those its controls,
-// clocks and tone. The playfield, DispImage, is the window's own client area; GrImage and
-// TempImage are never shown, so they have no window.
-class TForm1 : public pokopon::FormControls {
+// events to the handlers, which are written once in FormLogic; it gives those its controls. The
+// playfield, DispImage, is the window's own client area; GrImage and TempImage are never shown, so
+// they have no window.
+class TForm1 : public pokopon::FormServices {
   public:
     TForm1();
     TForm1(const TForm1&) = delete;
@@ -63,10 +61,6 @@ class TForm1 : public pokopon::FormControls {
     void SetMenusEnabled(bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
-    void SetTimerInterval(pokopon::TimerId timer, int ms) override;
-    void Beep(int frequency, int durationMs) override;
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
-    void ShowError(const std::string& text) override;
     [[noreturn]] void ExitNow() override;
 
   private:
@@ -102,9 +96,6 @@ class TForm1 : public pokopon::FormControls {
     [[nodiscard]] bool InGame() { return logic_.State().Phase != pokopon::PhaseIdle; }
 
     pokopon::FormLogic logic_{*this};
-    pokopon::Timer timer1_;
-    pokopon::Timer timer2_;
-    pokopon::Speaker speaker_;
 
     HWND handle_ = nullptr;
     HMENU menu_ = nullptr;

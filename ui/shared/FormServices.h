@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FormControls.h"
+#include "FormLogic.h"
+
+#include "platform/Speaker.h"
+#include "platform/Timer.h"
+
+namespace pokopon {
+
+// The part of the controls that every platform's form gives alike, through the platform layer:
+// the two timers, whose expiries call the handlers on the window thread, the speaker and the boxes.
+class FormServices : public FormControls {
+  public:
+    void SetTimerInterval(TimerId timer, int ms) override;
+    void Beep(int frequency, int durationMs) override;
+    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& text) override;
+
+    [[nodiscard]] int Timer1Interval() const { return timer1_.Interval(); }
+    [[nodiscard]] int Timer2Interval() const { return timer2_.Interval(); }
+
+  protected:
+    // `logic` may still be unmade: it is only called once a timer has been started.
+    explicit FormServices(FormLogic& logic);
+
+  private:
+    Timer timer1_;
+    Timer timer2_;
+    Speaker speaker_;
+};
+
+} // namespace pokopon
