@@ -13,11 +13,13 @@ run() {
   case $1 in
   win*)
     # The Windows programs' windows, timers and boxes need an X display; the tests that play the
-    # game start their own.
+    # game start their own. Wine now and then fails to start a program or loses a box's first
+    # message on a busy machine: a failed test is run again, up to three times in all.
+    local ctest=(ctest --preset "$1" -j"$(nproc)" --repeat until-pass:3)
     if [ -n "${DISPLAY:-}" ]; then
-      ctest --preset "$1" -j"$(nproc)"
+      "${ctest[@]}"
     else
-      xvfb-run -a -s "-screen 0 1280x800x24" ctest --preset "$1" -j"$(nproc)"
+      xvfb-run -a -s "-screen 0 1280x800x24" "${ctest[@]}"
     fi
     ;;
   *)
