@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "platform/qt/FontFallbacks.h"
 #include "tests/support/KeyFor.h"
 
 #include <QTest>
@@ -236,13 +237,25 @@ TEST(FormFonts, ControlsWithoutAFontOfTheirOwnTakeTheFormsAndTheMenuBarTheDeskto
     const QFont checkBox = f.ui.SakebiCheckBox->font();
     EXPECT_EQ(checkBox.pixelSize(), 12);
     EXPECT_FALSE(checkBox.bold());
-    EXPECT_EQ(checkBox.families().value(0), "ＭＳ Ｐゴシック");
+    // The designed family where it is installed, else the first installed Japanese face.
+    const QString family = checkBox.families().value(0);
+    EXPECT_TRUE(family == "ＭＳ Ｐゴシック" || pokopon::JapaneseFallbackFamilies.contains(family))
+        << family.toStdString();
     EXPECT_TRUE(QFontMetrics(checkBox).inFontUcs4(U'叫')) << "with the Japanese fallbacks";
     // A control with a font of its own keeps it, and passes it on to what it holds.
     EXPECT_EQ(f.ui.RadioItem3->font().pixelSize(), 13);
     EXPECT_EQ(f.ui.TimePanel->font().pixelSize(), 17);
     EXPECT_TRUE(f.ui.TimePanel->font().bold());
     EXPECT_EQ(f.ui.MainMenu->font(), QApplication::font(f.ui.MainMenu));
+}
+
+TEST(FormFonts, EditsShowWhatIsTypedThatTheJapaneseFaceLacks) {
+    ShownForm f;
+    // Arabic: DejaVu Sans has it, no Japanese face does.
+    constexpr char32_t NotJapanese = U'\u0639';
+    EXPECT_TRUE(QFontMetrics(f.ui.PokCountEdit->font()).inFontUcs4(NotJapanese));
+    EXPECT_TRUE(QFontMetrics(f.ui.LimitTimeEdit->font()).inFontUcs4(NotJapanese));
+    EXPECT_EQ(f.ui.PokCountEdit->font().pixelSize(), 15) << "and keep the font of their design";
 }
 
 TEST(Menus, AreDisabledDuringAGameAndBackAfterAnInterrupt) {

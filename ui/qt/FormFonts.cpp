@@ -24,15 +24,19 @@ void SetFontWithin(QWidget& control, const QFont& font) {
 void ApplyFormFonts(Ui::TForm1& ui) {
     // The form's font goes below the menu bar, which keeps the desktop's, as the boxes do.
     const pokopon::FontSpec& formFont = pokopon::Form1Design().Font;
-    SetFontWithin(*ui.ClientArea, pokopon::ToQFont(formFont));
+    const pokopon::InstalledFamilies installed;
+    SetFontWithin(*ui.ClientArea, pokopon::ToQFont(formFont, installed));
     for (const pokopon::ControlDesign& design : pokopon::ControlDesigns()) {
-        if (design.Font == formFont) {
+        // What a player types may hold characters that the game's own face lacks.
+        const bool typedInto = design.Kind == pokopon::ControlKind::Edit;
+        if (design.Font == formFont && !typedInto) {
             continue;
         }
         auto* control = ui.ClientArea->findChild<QWidget*>(QString::fromUtf8(design.Name));
         if (control == nullptr) {
             throw std::logic_error("the form has no control " + std::string(design.Name));
         }
-        SetFontWithin(*control, pokopon::ToQFont(design.Font));
+        SetFontWithin(*control, pokopon::ToQFont(design.Font, installed,
+                                                typedInto ? pokopon::Glyphs::AnyFace : pokopon::Glyphs::OneFace));
     }
 }
