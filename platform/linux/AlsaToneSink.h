@@ -1,10 +1,9 @@
 #pragma once
 
+#include "AlsaLibrary.h"
 #include "ToneSink.h"
 
 #include <memory>
-
-struct _snd_pcm;
 
 namespace pokopon {
 
@@ -13,7 +12,7 @@ class AlsaToneSink final : public ToneSink {
   public:
     // Null when the device cannot be opened or set up. ALSA's own error messages are silenced for
     // the whole process, since it would print them on the terminal.
-    static std::unique_ptr<AlsaToneSink> Open();
+    static std::unique_ptr<AlsaToneSink> Open(const AlsaLibrary& alsa);
 
     AlsaToneSink(const AlsaToneSink&) = delete;
     AlsaToneSink& operator=(const AlsaToneSink&) = delete;
@@ -22,9 +21,10 @@ class AlsaToneSink final : public ToneSink {
     void Play(std::span<const std::int16_t> samples, std::stop_token stop) override;
 
   private:
-    explicit AlsaToneSink(_snd_pcm* pcm) : pcm_(pcm) {}
+    AlsaToneSink(const AlsaLibrary& alsa, snd_pcm_t* pcm) : alsa_(alsa), pcm_(pcm) {}
 
-    _snd_pcm* pcm_;
+    AlsaLibrary alsa_;
+    snd_pcm_t* pcm_;
 };
 
 } // namespace pokopon

@@ -2,11 +2,6 @@
 
 #include "ToneSamples.h"
 
-#include <pulse/context.h>
-#include <pulse/proplist.h>
-#include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
-
 #include <chrono>
 
 namespace pokopon {
@@ -19,19 +14,23 @@ constexpr auto TargetLatency = std::chrono::milliseconds(20);
 
 class LoopLock {
   public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+    LoopLock(const PulseLibrary& pulse, pa_threaded_mainloop* loop) : pulse_(pulse), loop_(loop) {
+        pulse_.pa_threaded_mainloop_lock(loop_);
+    }
     LoopLock(const LoopLock&) = delete;
     LoopLock& operator=(const LoopLock&) = delete;
-    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
+    ~LoopLock() { pulse_.pa_threaded_mainloop_unlock(loop_); }
 
   private:
+    const PulseLibrary& pulse_;
     pa_threaded_mainloop* loop_;
 };
 
 } // namespace
 
-std::unique_ptr<PulseToneSink> PulseToneSink::Open(const std::string& applicationName, std::stop_token stop) {
-    std::unique_ptr<PulseToneSink> sink(new PulseToneSink);
+std::unique_ptr<PulseToneSink> PulseToneSink::Open(const PulseLibrary& pulse,
+                                                   const std::string& applicationName, std::stop_token stop) {
+    std::unique_ptr<PulseToneSink> sink(new PulseToneSink(pulse));
     if (!sink->Connect(applicationName, stop) || !sink->ConnectStream(stop)) {
         return nullptr;
     }
@@ -39,22 +38,22 @@ std::unique_ptr<PulseToneSink> PulseToneSink::Open(const std::string& applicatio
 }
 
 bool PulseToneSink::Connect(const std::string& applicationName, std::stop_token stop) {
-    loop_ = pa_threaded_mainloop_new();
+    loop_ = pulse_.pa_threaded_mainloop_new();
     if (loop_ == nullptr) {
         return false;
     }
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, applicationName.c_str());
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
-    context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), applicationName.c_str(),
-                                            properties);
-    pa_proplist_free(properties);
+    pa_proplist* properties = pulse_.pa_proplist_new();
+    pulse_.pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, applicationName.c_str());
+    pulse_.pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
+    context_ = pulse_.pa_context_new_with_proplist(pulse_.pa_threaded_mainloop_get_api(loop_),
+                                                   applicationName.c_str(), properties);
+    pulse_.pa_proplist_free(properties);
     if (context_ == nullptr) {
         return false;
     }
-    pa_context_set_state_callback(context_, &OnContextState, this);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        pa_threaded_mainloop_start(loop_) < 0) {
+    pulse_.pa_context_set_state_callback(context_, &OnContextState, this);
+    if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pulse_.pa_threaded_mainloop_start(loop_) < 0) {
         return false;
     }
 
@@ -68,19 +67,19 @@ bool PulseToneSink::Connect(const std::string& applicationName, std::stop_token 
 
 bool PulseToneSink::ConnectStream(std::stop_token stop) {
     {
-        LoopLock lock(loop_);
+        LoopLock lock(pulse_, loop_);
         const pa_sample_spec spec{PA_SAMPLE_S16NE, ToneSampleRate, 1};
-        stream_ = pa_stream_new(context_, "tone", &spec, nullptr);
+        stream_ = pulse_.pa_stream_new(context_, "tone", &spec, nullptr);
         if (stream_ == nullptr) {
             return false;
         }
-        pa_stream_set_state_callback(stream_, &OnStreamState, this);
+        pulse_.pa_stream_set_state_callback(stream_, &OnStreamState, this);
         const auto latencyBytes = static_cast<std::uint32_t>(
-            pa_usec_to_bytes(std::chrono::microseconds(TargetLatency).count(), &spec));
+            pulse_.pa_usec_to_bytes(std::chrono::microseconds(TargetLatency).count(), &spec));
         const auto serverDefault = static_cast<std::uint32_t>(-1);
         const pa_buffer_attr buffer{serverDefault, latencyBytes, serverDefault, serverDefault, serverDefault};
-        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                       nullptr) < 0) {
+        if (pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                              nullptr) < 0) {
             return false;
         }
     }
@@ -98,30 +97,31 @@ PulseToneSink::~PulseToneSink() {
     }
     // Once the loop thread has stopped nothing else touches the context, so no lock is needed,
     // and the callbacks are cleared because disconnecting reports the new state at once.
-    pa_threaded_mainloop_stop(loop_);
+    pulse_.pa_threaded_mainloop_stop(loop_);
     if (stream_ != nullptr) {
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
+        pulse_.pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pulse_.pa_stream_disconnect(stream_);
+        pulse_.pa_stream_unref(stream_);
     }
     if (context_ != nullptr) {
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
+        pulse_.pa_context_set_state_callback(context_, nullptr, nullptr);
+        pulse_.pa_context_disconnect(context_);
+        pulse_.pa_context_unref(context_);
     }
-    pa_threaded_mainloop_free(loop_);
+    pulse_.pa_threaded_mainloop_free(loop_);
 }
 
 void PulseToneSink::Play(std::span<const std::int16_t> samples, std::stop_token /*stop*/) {
-    LoopLock lock(loop_);
-    if (pa_stream_get_state(stream_) != PA_STREAM_READY ||
-        pa_stream_write(stream_, samples.data(), samples.size_bytes(), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+    LoopLock lock(pulse_, loop_);
+    if (pulse_.pa_stream_get_state(stream_) != PA_STREAM_READY ||
+        pulse_.pa_stream_write(stream_, samples.data(), samples.size_bytes(), nullptr, 0, PA_SEEK_RELATIVE) <
+            0) {
         return;
     }
     // The stream ran dry after the last tone and waits to be refilled to its target before it
     // plays again; a tone shorter than that would wait for the next one.
-    if (pa_operation* trigger = pa_stream_trigger(stream_, nullptr, nullptr)) {
-        pa_operation_unref(trigger);
+    if (pa_operation* trigger = pulse_.pa_stream_trigger(stream_, nullptr, nullptr)) {
+        pulse_.pa_operation_unref(trigger);
     }
 }
 
@@ -129,7 +129,7 @@ void PulseToneSink::OnContextState(pa_context* context, void* self) {
     auto* sink = static_cast<PulseToneSink*>(self);
     {
         std::lock_guard guard(sink->mutex_);
-        sink->contextState_ = pa_context_get_state(context);
+        sink->contextState_ = sink->pulse_.pa_context_get_state(context);
     }
     sink->changed_.notify_all();
 }
@@ -138,7 +138,7 @@ void PulseToneSink::OnStreamState(pa_stream* stream, void* self) {
     auto* sink = static_cast<PulseToneSink*>(self);
     {
         std::lock_guard guard(sink->mutex_);
-        sink->streamState_ = pa_stream_get_state(stream);
+        sink->streamState_ = sink->pulse_.pa_stream_get_state(stream);
     }
     sink->changed_.notify_all();
 }

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "PulseLibrary.h"
 #include "ToneSink.h"
-
-#include <pulse/def.h>
 
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stop_token>
 #include <string>
-
-struct pa_context;
-struct pa_stream;
-struct pa_threaded_mainloop;
 
 namespace pokopon {
 
@@ -22,7 +17,8 @@ class PulseToneSink final : public ToneSink {
   public:
     // Connects without blocking on the server; null when there is none, it refuses the stream, or
     // `stop` is requested first. Never starts a server.
-    static std::unique_ptr<PulseToneSink> Open(const std::string& applicationName, std::stop_token stop);
+    static std::unique_ptr<PulseToneSink> Open(const PulseLibrary& pulse, const std::string& applicationName,
+                                               std::stop_token stop);
 
     PulseToneSink(const PulseToneSink&) = delete;
     PulseToneSink& operator=(const PulseToneSink&) = delete;
@@ -31,7 +27,7 @@ class PulseToneSink final : public ToneSink {
     void Play(std::span<const std::int16_t> samples, std::stop_token stop) override;
 
   private:
-    PulseToneSink() = default;
+    explicit PulseToneSink(const PulseLibrary& pulse) : pulse_(pulse) {}
 
     bool Connect(const std::string& applicationName, std::stop_token stop);
     bool ConnectStream(std::stop_token stop);
@@ -39,6 +35,7 @@ class PulseToneSink final : public ToneSink {
     static void OnContextState(pa_context* context, void* self);
     static void OnStreamState(pa_stream* stream, void* self);
 
+    PulseLibrary pulse_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;

@@ -22,22 +22,27 @@ constexpr auto HandOverGrace = std::chrono::milliseconds(250);
 // is worth, and the rest of the duration is waited out in silence.
 constexpr int MaxSoundingMs = 10'000;
 
-ToneOutput::SinkOpener SystemSink() {
-    std::string name = ApplicationTitle;
-    return [name = std::move(name)](std::stop_token stop) -> std::unique_ptr<ToneSink> {
-        if (auto pulse = PulseToneSink::Open(name, stop)) {
-            return pulse;
+} // namespace
+
+ToneOutput::SinkOpener SystemSinks(std::string pulseLibrary, std::string alsaLibrary) {
+    return [pulseLibrary = std::move(pulseLibrary), alsaLibrary = std::move(alsaLibrary),
+            name = std::string(ApplicationTitle)](std::stop_token stop) -> std::unique_ptr<ToneSink> {
+        if (const auto pulse = PulseLibrary::Load(pulseLibrary.c_str())) {
+            if (auto sink = PulseToneSink::Open(*pulse, name, stop)) {
+                return sink;
+            }
         }
         if (stop.stop_requested()) {
             return nullptr;
         }
-        return AlsaToneSink::Open();
+        if (const auto alsa = AlsaLibrary::Load(alsaLibrary.c_str())) {
+            return AlsaToneSink::Open(*alsa);
+        }
+        return nullptr;
     };
 }
 
-} // namespace
-
-ToneOutput::ToneOutput() : ToneOutput(SystemSink()) {}
+ToneOutput::ToneOutput() : ToneOutput(SystemSinks(PulseLibraryName, AlsaLibraryName)) {}
 
 ToneOutput::ToneOutput(SinkOpener openSink)
     : worker_([this, openSink = std::move(openSink)](std::stop_token stop) { Run(openSink, stop); }) {}

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <string>
 #include <thread>
 
 namespace pokopon {
@@ -19,7 +20,8 @@ class ToneOutput {
     // Opens the sink; returns null when there is no device, and soon after `stop` is requested.
     using SinkOpener = std::function<std::unique_ptr<ToneSink>(std::stop_token stop)>;
 
-    // The desktop's sound server, else ALSA's default device.
+    // The desktop's sound server, else ALSA's default device (SystemSinks with the libraries'
+    // usual names).
     ToneOutput();
     explicit ToneOutput(SinkOpener openSink);
     ToneOutput(const ToneOutput&) = delete;
@@ -49,5 +51,10 @@ class ToneOutput {
     // Last, so that it stops and is joined before the members it uses go.
     std::jthread worker_;
 };
+
+// The desktop's sound server through PulseAudio's client library, else ALSA's default device
+// through ALSA's library, each loaded by the file name given when it is first tried; a library that
+// is missing or lacks a function counts as no device.
+ToneOutput::SinkOpener SystemSinks(std::string pulseLibrary, std::string alsaLibrary);
 
 } // namespace pokopon

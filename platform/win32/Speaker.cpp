@@ -41,6 +41,9 @@ Speaker::Speaker() = default;
 
 Speaker::~Speaker() = default;
 
+// Beep needs nothing opened beforehand.
+void Speaker::Prepare() {}
+
 void Speaker::Beep(int frequency, int durationMs) {
     if (durationMs <= 0) {
         return;

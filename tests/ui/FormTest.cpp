@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 #include "platform/qt/FontFallbacks.h"
 #include "tests/support/KeyFor.h"
+#include "tests/support/LoadedLibraries.h"
 
 #include <QTest>
 
@@ -19,6 +20,9 @@ void ShownForm::Confirm(const QString& count, const QString& time) {
 }
 
 namespace {
+
+// Taken before main, before any test could load them.
+const bool SoundLibraryAtStart = AnySoundLibraryLoaded();
 
 TEST(FormShow, LaysTheWindowOutForItsClientArea) {
     ShownForm f;
@@ -154,6 +158,23 @@ TEST(Settings, TheSqueakBoxIsReadWhenASoundWouldPlay) {
     EXPECT_FALSE(f.form.Logic().SoundsOn());
     f.ui.SakebiCheckBox->setChecked(true);
     EXPECT_TRUE(f.form.Logic().SoundsOn());
+}
+
+TEST(Settings, TickingTheSqueakBoxOpensTheSpeakerAndNothingBeforeLoadsIt) {
+    ASSERT_FALSE(SoundLibraryAtStart) << "linked into the game";
+    if (AnySoundLibraryLoaded()) {
+        GTEST_SKIP()
+            << "an earlier test in this process has loaded a sound library; run alone, as CTest does";
+    }
+    ShownForm f;
+    f.OpenSettings();
+    // Time for a device thread, had the form started one, to load its libraries.
+    WaitFor([] { return false; }, 200);
+    ASSERT_FALSE(AnySoundLibraryLoaded()) << "loaded while the sounds were off";
+
+    QTest::mouseClick(f.ui.SakebiCheckBox, Qt::LeftButton);
+    ASSERT_TRUE(f.ui.SakebiCheckBox->isChecked());
+    EXPECT_TRUE(WaitFor([] { return IsLoaded(PulseAudioFile); }, 5000)) << "the sound server is tried first";
 }
 
 std::string FocusName() {

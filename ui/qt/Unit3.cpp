@@ -37,6 +37,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui_.SetteiButton, &QPushButton::clicked, this, [&logic] { logic.SetteiButtonClick(); });
     connect(ui_.CancelButton, &QPushButton::clicked, this, [&logic] { logic.CancelButtonClick(); });
     connect(ui_.TimePanel, &Panel::DoubleClicked, this, [&logic] { logic.TimePanelDblClick(); });
+    connect(ui_.SakebiCheckBox, &QCheckBox::toggled, this, [this] { SakebiCheckBoxChanged(); });
 }
 
 TForm1::~TForm1() = default;

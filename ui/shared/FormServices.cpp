@@ -15,6 +15,12 @@ void FormServices::Beep(int frequency, int durationMs) {
     speaker_.Beep(frequency, durationMs);
 }
 
+void FormServices::SakebiCheckBoxChanged() {
+    if (SakebiChecked()) {
+        speaker_.Prepare();
+    }
+}
+
 bool FormServices::AskYesNo(const std::string& caption, const std::string& text) {
     return pokopon::AskYesNo(caption, text);
 }

@@ -17,6 +17,10 @@ class FormServices : public FormControls {
     bool AskYesNo(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& text) override;
 
+    // SakebiCheckBox was ticked or cleared. Once it is ticked the speaker opens in the background,
+    // so that the first squeak is heard; until then the game is silent and opens nothing.
+    void SakebiCheckBoxChanged();
+
     [[nodiscard]] int Timer1Interval() const { return timer1_.Interval(); }
     [[nodiscard]] int Timer2Interval() const { return timer2_.Interval(); }
 

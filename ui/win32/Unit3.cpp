@@ -690,6 +690,8 @@ void TForm1::Command(int id, int notification) {
         SetteiButtonClick();
     } else if (designs[index].Name == "CancelButton") {
         CancelButtonClick();
+    } else if (designs[index].Name == "SakebiCheckBox") {
+        SakebiCheckBoxChanged();
     }
 }
 
