@@ -30,7 +30,12 @@ void Playfield::Resize(int width, int height) {
     // get it alike, so the picture stays that of a full present. A picture that keeps nothing
     // while a fill waits is all background either way: the fill writes it, once.
     const bool keepsNothing = std::min(width, FieldWidth()) <= 0 || std::min(height, FieldHeight()) <= 0;
-    if (fillPending_ && keepsNothing) {
+    if (presentTo_ == PresentTo::Window && (blank_ || (fillPending_ && keepsNothing))) {
+        // Nothing of a blank picture is worth keeping: made anew, it stays unwritten.
+        grImage_.SetSize(0, 0);
+        grImage_.SetSize(width, height, std::nullopt);
+        blank_ = s_.BackColor;
+    } else if (fillPending_ && keepsNothing) {
         grImage_.SetSize(width, height, std::nullopt);
         FinishFill();
     } else {
@@ -54,13 +59,18 @@ void Playfield::MarkChanged(const TRect& area) {
 }
 
 void Playfield::FinishFill() {
+    if (!fillPending_ && !blank_) {
+        return;
+    }
+    // A blank field's window shows its colour already: writing that changes nothing on the screen.
     if (fillPending_) {
-        fillPending_ = false;
-        Canvas& c = grImage_.Canvas();
-        c.SetBrushColor(s_.BackColor);
-        c.FillRect(grImage_.ClientRect());
         MarkChanged(grImage_.ClientRect());
     }
+    Canvas& c = grImage_.Canvas();
+    c.SetBrushColor(fillPending_ ? s_.BackColor : *blank_);
+    c.FillRect(grImage_.ClientRect());
+    fillPending_ = false;
+    blank_.reset();
 }
 
 void Playfield::CopyOnField(const TRect& dest, const Canvas& source, const TRect& sourceRect) {
@@ -145,7 +155,14 @@ TRegion Playfield::SweepLine(int row) {
 }
 
 TRegion Playfield::Present() {
-    FinishFill();
+    if (blank_ && fillPending_ && *blank_ == s_.BackColor) {
+        // A blank field filled with its own colour stays blank; the window repaints it, cheaply.
+        fillPending_ = false;
+        MarkChanged(grImage_.ClientRect());
+    }
+    if (!blank_ || fillPending_) {
+        FinishFill();
+    }
     if (presentTo_ == PresentTo::DispImage) {
         Canvas& disp = dispImage_.Canvas();
         for (const TRect& area : changed_) {

@@ -5,6 +5,8 @@
 #include "platform/TRect.h"
 #include "platform/TRegion.h"
 
+#include <optional>
+
 namespace pokopon {
 
 struct GameState;
@@ -17,7 +19,8 @@ enum class PresentTo {
     DispImage,
     // Nowhere: the window paints the region from GrImage into a picture it keeps anyway, at once,
     // and repaints an exposure from that picture (the Qt form and its backing store). GrImage is
-    // then the only picture of the field here.
+    // then the only picture of the field here, and until something is drawn into it, it stays
+    // unwritten (see Blank).
     Window,
 };
 
@@ -58,6 +61,12 @@ class Playfield {
 
     void RebuildSprites(int count);
 
+    // Where presents go to the window: while nothing has been drawn on the field since it was
+    // first sized, it is all this colour and GrImage's pixels are not written at all; the window
+    // paints the colour instead. A screen-sized picture is megabytes, which the first picture of
+    // the window would otherwise write and copy before it could be shown.
+    [[nodiscard]] std::optional<TColor> Blank() const { return blank_; }
+    // While the field is Blank, its pixels hold nothing.
     [[nodiscard]] const Bitmap& GrImage() const { return grImage_; }
     // Only where presents go to DispImage.
     [[nodiscard]] const Bitmap& DispImage() const;
@@ -81,6 +90,7 @@ class Playfield {
     ImageList pokImageList_;
     TRegion changed_;
     bool fillPending_ = false;
+    std::optional<TColor> blank_;
 };
 
 } // namespace pokopon

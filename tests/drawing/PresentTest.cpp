@@ -1,7 +1,9 @@
 #include "tests/drawing/FieldFixture.h"
 #include "tests/platform/PixelFixtures.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -85,14 +87,25 @@ class PresentToWindow : public FieldFixture, public ::testing::WithParamInterfac
   protected:
     PresentToWindow() {
         s.Rng.Seed(20240601); // the same sprites as the other field's
+        // As the window's first show does: the fill first, so that the field starts blank.
+        window.FillBackground();
         window.Resize(Width, Height);
         window.RebuildSprites(SlotCount);
-        window.FillBackground();
         window.Present();
     }
 
     Playfield window{s, PresentTo::Window};
 };
+
+// What the window paints of the field: its colour while it is blank, else GrImage.
+bool WindowShows(const Playfield& window, const Bitmap& expected) {
+    if (const std::optional<TColor> blank = window.Blank()) {
+        const testing::PixelGrid shown = Snapshot(expected);
+        return expected.ClientRect() == window.GrImage().ClientRect() &&
+               std::ranges::all_of(shown.Colors, [&](TColor c) { return c == *blank; });
+    }
+    return SamePixels(window.GrImage(), expected);
+}
 
 TEST_P(PresentToWindow, BetweenHandlersGrImageIsWhatWasPresented) {
     std::mt19937 pick(GetParam());
@@ -150,15 +163,53 @@ TEST_P(PresentToWindow, BetweenHandlersGrImageIsWhatWasPresented) {
             break;
         }
         }
-        ASSERT_TRUE(SamePixels(window.GrImage(), field.DispImage())) << "step " << step;
+        ASSERT_TRUE(WindowShows(window, field.DispImage())) << "step " << step;
     }
     field.Present();
     window.Present();
-    EXPECT_TRUE(SamePixels(window.GrImage(), field.GrImage()));
+    EXPECT_TRUE(WindowShows(window, field.GrImage()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PresentToWindow, ::testing::Values(1u, 2u, 3u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+// The window's first picture is all background: the field leaves GrImage unwritten and the window
+// paints the colour, until something is first drawn; then GrImage holds the background and the
+// drawing, and only the drawing is presented again.
+TEST_F(FieldFixture, AWindowsFieldStaysBlankUntilTheFirstDrawing) {
+    Playfield window(s, PresentTo::Window);
+    window.FillBackground();
+    window.Resize(300, 200);
+    ASSERT_EQ(window.Blank(), s.BackColor);
+    EXPECT_EQ(window.Present(), TRegion(TRect{0, 0, 300, 200})) << "the first present shows all of it";
+    window.Resize(320, 240);
+    EXPECT_EQ(window.Blank(), s.BackColor) << "a blank field resized stays blank";
+    EXPECT_TRUE(window.Present().IsEmpty());
+
+    window.RebuildSprites(1);
+    Place(0, 100, 100);
+    const TRegion presented = window.DrawHole(0);
+    EXPECT_FALSE(window.Blank().has_value());
+    EXPECT_EQ(presented.Bounds(), TRect(100 - s.CellCenterX, 100 - s.CellCenterY, 100 - s.CellCenterX + CellWidth,
+                                        100 - s.CellCenterY + CellHeight));
+    const testing::PixelGrid picture = Snapshot(window.GrImage());
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            if (!presented.Bounds().Contains(x, y)) {
+                ASSERT_EQ(picture.At(x, y), s.BackColor) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(PresentToDispImage, IsNeverBlank) {
+    GameState s;
+    Playfield field(s);
+    field.FillBackground();
+    field.Resize(300, 200);
+    EXPECT_FALSE(field.Blank().has_value());
+    EXPECT_TRUE(SamePixels(field.DispImage(), field.GrImage()));
+}
 
 TEST(PresentToWindow, KeepsNoDispImage) {
     GameState s;

@@ -1,6 +1,6 @@
 #include "ImageView.h"
 
-#include "platform/Bitmap.h"
+#include "drawing/Playfield.h"
 #include "platform/qt/QtSurface.h"
 
 #include <QPaintEvent>
@@ -12,19 +12,24 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ImageView::SetBitmap(const pokopon::Bitmap* bitmap) {
-    bitmap_ = bitmap;
+void ImageView::SetField(const pokopon::Playfield* field) {
+    field_ = field;
     update();
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (bitmap_ == nullptr) {
+    if (field_ == nullptr) {
         painter.fillRect(event->rect(), Qt::white);
         return;
     }
+    if (const std::optional<pokopon::TColor> blank = field_->Blank()) {
+        const pokopon::Pixel32 pixel = pokopon::ToPixel(*blank);
+        painter.fillRect(event->rect(), QColor::fromRgb(pixel));
+        return;
+    }
     // The bitmap's picture is made anew when it changes size, so it is looked up at each paint.
-    const QImage& image = pokopon::ImageOf(bitmap_->PlatformSurface());
+    const QImage& image = pokopon::ImageOf(field_->GrImage().PlatformSurface());
     for (const QRect& r : event->region()) {
         painter.drawImage(r, image, r);
     }

@@ -25,8 +25,8 @@ TForm1::TForm1(QWidget* parent)
     ui_.ClientArea->installEventFilter(this);
     // GrImage is the only picture of the field: DispImage's control paints each present from it
     // into the window's backing store, which keeps what was presented (see RepaintPlayfield).
-    ui_.GrImage->SetBitmap(&logic_.Field().GrImage());
-    ui_.DispImage->SetBitmap(&logic_.Field().GrImage());
+    ui_.GrImage->SetField(&logic_.Field());
+    ui_.DispImage->SetField(&logic_.Field());
     connect(ui_.RadioGroup1Items, &QButtonGroup::buttonToggled, this, [this] { KeepRadioGroupOneTabStop(); });
     KeepRadioGroupOneTabStop();
 
