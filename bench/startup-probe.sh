@@ -11,7 +11,8 @@
 #
 # Every program runs under first-frame, which takes the time from its exec to the moment its first
 # picture is on the screen, from outside, and its peak resident memory over its whole life:
-#   minimal-window  a plain full-screen QWidget, ended 1 s after its first paint;
+#   minimal-window  a plain full-screen QWidget, ended 1 s after its first paint; and with --text,
+#                   the same window with the game's first picture's text (menu bar, start board);
 #   pokopon         the game's own executable, ended 1 s after its first paint;
 #   startup-probe   the game's window made as main() makes it, which also times the stages of its
 #                   start-up from inside and plays one 10-second game before it ends: its peak is
@@ -56,6 +57,8 @@ mkdir -p "$HOME"
 for run in $(seq "$runs"); do
     "$watch" 5 "$yardstick" "$EPOCHREALTIME" 2>/dev/null | tr '\n' ' ' >>"$work/yardstick"
     echo >>"$work/yardstick"
+    "$watch" 5 "$yardstick" "$EPOCHREALTIME" --text 2>/dev/null | tr '\n' ' ' >>"$work/text"
+    echo >>"$work/text"
     "$watch" 1 "$game" 2>/dev/null >>"$work/game"
     "$watch" 60 "$probe" "$EPOCHREALTIME" 2>/dev/null | tr '\n' ' ' >>"$work/probe"
     echo >>"$work/probe"
@@ -119,3 +122,15 @@ inside "  shared with the X server (MiB)" shared_kib 1024
 inside "  font files (MiB)" fonts_kib 1024
 inside "  Qt's libraries (MiB)" qt_kib 1024
 inside "  other mapped files (MiB)" files_kib 1024
+
+# The bare window that also draws what the game's first picture shows in text (minimal-window
+# --text): what the game's start-up costs beyond drawing that text.
+against_text() {
+    awk -v label="$1" -v scale="$3" -v t="$(median "$work/text" "$2")" -v g="$(median "$work/$4" "$2")" \
+        'BEGIN { printf "%-34s %9.1f %9.1f %8.2f\n", label, t / scale, g / scale, g / t }'
+}
+echo
+printf "%-34s %9s %9s %8s\n" "against the bare window with text" "text" "pokopon" "/text"
+against_text "exec to first paint (ms)" frame_ms 1 game
+against_text "peak resident, started (MiB)" maxrss_kib 1024 game
+against_text "first paint handled, inside (ms)" painted_ms 1 probe
