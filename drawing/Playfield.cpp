@@ -34,7 +34,7 @@ void Playfield::Resize(int width, int height) {
         // Nothing of a blank picture is worth keeping: made anew, it stays unwritten.
         grImage_.SetSize(0, 0);
         grImage_.SetSize(width, height, std::nullopt);
-        blank_ = s_.BackColor;
+        blank_ = true;
     } else if (fillPending_ && keepsNothing) {
         grImage_.SetSize(width, height, std::nullopt);
         FinishFill();
@@ -54,6 +54,13 @@ const Bitmap& Playfield::DispImage() const {
     return dispImage_;
 }
 
+std::optional<TColor> Playfield::Blank() const {
+    if (!blank_) {
+        return std::nullopt;
+    }
+    return s_.BackColor;
+}
+
 void Playfield::MarkChanged(const TRect& area) {
     changed_.Add(area.Intersected(grImage_.ClientRect()));
 }
@@ -62,15 +69,15 @@ void Playfield::FinishFill() {
     if (!fillPending_ && !blank_) {
         return;
     }
-    // A blank field's window shows its colour already: writing that changes nothing on the screen.
+    // A blank field's window shows the background already: writing it changes nothing on the screen.
     if (fillPending_) {
         MarkChanged(grImage_.ClientRect());
     }
     Canvas& c = grImage_.Canvas();
-    c.SetBrushColor(fillPending_ ? s_.BackColor : *blank_);
+    c.SetBrushColor(s_.BackColor);
     c.FillRect(grImage_.ClientRect());
     fillPending_ = false;
-    blank_.reset();
+    blank_ = false;
 }
 
 void Playfield::CopyOnField(const TRect& dest, const Canvas& source, const TRect& sourceRect) {
@@ -155,13 +162,12 @@ TRegion Playfield::SweepLine(int row) {
 }
 
 TRegion Playfield::Present() {
-    if (blank_ && fillPending_ && *blank_ == s_.BackColor) {
-        // A blank field filled with its own colour stays blank; the window repaints it, cheaply.
+    if (!blank_) {
+        FinishFill();
+    } else if (fillPending_) {
+        // A blank field filled with the background stays blank; the window repaints it, cheaply.
         fillPending_ = false;
         MarkChanged(grImage_.ClientRect());
-    }
-    if (!blank_ || fillPending_) {
-        FinishFill();
     }
     if (presentTo_ == PresentTo::DispImage) {
         Canvas& disp = dispImage_.Canvas();

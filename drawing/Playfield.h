@@ -65,7 +65,7 @@ class Playfield {
     // first sized, it is all this colour and GrImage's pixels are not written at all; the window
     // paints the colour instead. A screen-sized picture is megabytes, which the first picture of
     // the window would otherwise write and copy before it could be shown.
-    [[nodiscard]] std::optional<TColor> Blank() const { return blank_; }
+    [[nodiscard]] std::optional<TColor> Blank() const;
     // While the field is Blank, its pixels hold nothing.
     [[nodiscard]] const Bitmap& GrImage() const { return grImage_; }
     // Only where presents go to DispImage.
@@ -90,7 +90,7 @@ class Playfield {
     ImageList pokImageList_;
     TRegion changed_;
     bool fillPending_ = false;
-    std::optional<TColor> blank_;
+    bool blank_ = false;
 };
 
 } // namespace pokopon
