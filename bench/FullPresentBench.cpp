@@ -1,7 +1,7 @@
 // The baseline for the play tick's cost: the same tick when every present copies the whole frame,
 // as a double buffer that does not track what changed would. Runs inside playfield_bench, so the
 // two are measured in one run.
-#include "drawing/OffscreenWindow.h"
+#include "simulation/OffscreenWindow.h"
 
 #include "core/GameStart.h"
 #include "core/GameState.h"
@@ -15,45 +15,24 @@ using namespace pokopon;
 // The real drawing, with every present that a play tick makes followed by a copy of the whole of
 // GrImage onto a picture of the same size. The partial present still runs first; beside the full
 // copy it costs nothing.
-class FullPresentWindow : public OffscreenWindow {
+class FullPresentWindow {
   public:
     FullPresentWindow(GameState& state, int width, int height)
-        : OffscreenWindow(state, width, height), shown_(width, height) {}
+        : window_(state, width, height, [this](const TRegion&) { PresentWholeFrame(); }),
+          shown_(width, height) {}
 
-    void DrawHole(int slot) override {
-        OffscreenWindow::DrawHole(slot);
-        PresentWholeFrame();
-    }
-    void DrawRise(int slot, int step) override {
-        OffscreenWindow::DrawRise(slot, step);
-        PresentWholeFrame();
-    }
-    void DrawLetter(int slot) override {
-        OffscreenWindow::DrawLetter(slot);
-        PresentWholeFrame();
-    }
-    void ClearLetter(int slot) override {
-        OffscreenWindow::ClearLetter(slot);
-        PresentWholeFrame();
-    }
-    void EraseCell(int slot) override {
-        OffscreenWindow::EraseCell(slot);
-        PresentWholeFrame();
-    }
-    void SinkOnePixel(int slot) override {
-        OffscreenWindow::SinkOnePixel(slot);
-        PresentWholeFrame();
-    }
+    [[nodiscard]] WindowOps Ops() { return window_.Ops(); }
 
     std::int64_t Presents = 0;
 
   private:
     void PresentWholeFrame() {
-        const Bitmap& hidden = Field().GrImage();
+        const Bitmap& hidden = window_.Field().GrImage();
         shown_.Canvas().CopyRect(shown_.ClientRect(), hidden.Canvas(), hidden.ClientRect());
         ++Presents;
     }
 
+    OffscreenWindow window_;
     Bitmap shown_;
 };
 
@@ -63,16 +42,16 @@ void BM_PlayTickFullPresent(benchmark::State& state) {
     s.Rng.Seed(1);
     s.PokCount = SlotCount;
     FullPresentWindow w(s, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    StartGame(s, w);
+    StartGame(s, w.Ops());
     while (s.Phase != PhasePlay) {
-        Timer1Timer(s, w);
+        Timer1Timer(s, w.Ops());
     }
     for (int tick = 0; tick < 24 * SlotCount; ++tick) {
-        Timer1Timer(s, w);
+        Timer1Timer(s, w.Ops());
     }
     const std::int64_t before = w.Presents;
     for (auto _ : state) {
-        Timer1Timer(s, w);
+        Timer1Timer(s, w.Ops());
     }
     state.counters["presents"] =
         benchmark::Counter(static_cast<double>(w.Presents - before), benchmark::Counter::kAvgIterations);

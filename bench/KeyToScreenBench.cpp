@@ -5,7 +5,7 @@
 #include "ui/qt/Unit3.h"
 
 #include "core/GameStart.h"
-#include "tests/support/KeyFor.h"
+#include "simulation/KeyFor.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -55,15 +55,15 @@ struct FormInPlay {
         form.StartMenuClick();
         // Ticked here as Timer1 would tick it, rather than waiting out the show in real time.
         while (slot < 0) {
-            Timer1Timer(s, form.Logic());
+            Timer1Timer(s, form.Logic().Ops());
             for (int i = 0; i < s.PokCount && s.Phase == PhasePlay; ++i) {
                 if (!s.Slot(i).Text.empty()) {
                     slot = i;
                 }
             }
         }
-        form.Logic().SetTimer1Interval(0);
-        form.Logic().SetTimer2Interval(0);
+        form.Logic().Ops().Clock.SetTimerInterval(TimerId::Timer1, 0);
+        form.Logic().Ops().Clock.SetTimerInterval(TimerId::Timer2, 0);
         letter = s.Slot(slot).Text;
         QCoreApplication::processEvents();
     }
@@ -74,8 +74,8 @@ struct FormInPlay {
         p.Text = letter;
         p.Active = true;
         p.Frame = LetterFrame;
-        form.Logic().DrawRise(slot, static_cast<int>(GameState::RiseHeights.size()) - 1);
-        form.Logic().DrawLetter(slot);
+        form.Logic().Ops().Field.DrawRise(slot, static_cast<int>(GameState::RiseHeights.size()) - 1);
+        form.Logic().Ops().Field.DrawLetter(slot);
         QCoreApplication::processEvents();
     }
 
@@ -117,7 +117,7 @@ void BM_KeyToScreen(benchmark::State& state) {
     FormInPlay f;
     PaintWatch watch;
     f.form.Controls().DispImage->installEventFilter(&watch);
-    const auto key = static_cast<int>(testing::KeyFor(f.letter));
+    const auto key = static_cast<int>(KeyFor(f.letter));
     for (auto _ : state) {
         f.RaiseAgain();
         const int pointsBefore = f.s.Points;

@@ -2,7 +2,7 @@
 // presents keep flat; one cell presented against a copy of the whole frame; a game start's
 // sprite painting.
 #include "QtBenchmarkMain.h"
-#include "drawing/OffscreenWindow.h"
+#include "simulation/OffscreenWindow.h"
 
 #include "core/GameStart.h"
 #include "core/GameState.h"
@@ -23,15 +23,15 @@ void BM_PlayTick(benchmark::State& state) {
     s.Rng.Seed(1);
     s.PokCount = SlotCount;
     OffscreenWindow w(s, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    StartGame(s, w);
+    StartGame(s, w.Ops());
     while (s.Phase != PhasePlay) {
-        Timer1Timer(s, w);
+        Timer1Timer(s, w.Ops());
     }
     for (int tick = 0; tick < 24 * SlotCount; ++tick) {
-        Timer1Timer(s, w);
+        Timer1Timer(s, w.Ops());
     }
     for (auto _ : state) {
-        Timer1Timer(s, w);
+        Timer1Timer(s, w.Ops());
     }
 }
 BENCHMARK(BM_PlayTick)
@@ -46,7 +46,7 @@ void BM_PresentOneCell(benchmark::State& state) {
     GameState s;
     OffscreenWindow w(s, 3840, 2160);
     s.PokCount = 1;
-    StartGame(s, w);
+    StartGame(s, w.Ops());
     s.Slot(0).X = 1900;
     s.Slot(0).Y = 1000;
     for (auto _ : state) {

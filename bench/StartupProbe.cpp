@@ -8,7 +8,7 @@
 //   startup-probe <launch time as EPOCHREALTIME> [--first-paint-only]
 #include "FirstPaint.h"
 
-#include "tests/support/KeyFor.h"
+#include "simulation/KeyFor.h"
 #include "ui/qt/Application.h"
 #include "ui/qt/Unit3.h"
 
@@ -34,7 +34,7 @@ void WhackFirstShown(TForm1& form) {
     GameState& s = form.State();
     for (int i = 0; i < s.PokCount; ++i) {
         if (!s.Slot(i).Text.empty()) {
-            form.FormKeyDown(static_cast<std::uint16_t>(testing::KeyFor(s.Slot(i).Text)));
+            form.FormKeyDown(static_cast<std::uint16_t>(KeyFor(s.Slot(i).Text)));
             return;
         }
     }

@@ -10,26 +10,27 @@ std::string RestTimeCaption(int seconds) {
     return "残り時間 = " + std::to_string(seconds) + " 秒";
 }
 
-void Timer2Timer(GameState& s, WindowOps& w) {
+void Timer2Timer(GameState& s, const WindowOps& w) {
     if (s.ReloadTime) {
         s.RestTime = s.LimitTime;
         s.ReloadTime = false;
     }
     --s.RestTime;
-    w.SetTimePanelCaption(RestTimeCaption(s.RestTime));
+    w.Controls.SetCaption(Control::TimePanel, RestTimeCaption(s.RestTime));
     if (s.RestTime != 0) {
         return;
     }
     StopGame(s, w, "終わっちゃったよん。");
     ShowResults(s, w);
-    w.SetKokubanEVisible(true);
-    w.SetMenusEnabled(true);
+    w.Controls.SetVisible(Control::KokubanE, true);
+    w.Controls.SetMenusEnabled(true);
 }
 
-void ShowResults(GameState& s, WindowOps& w) {
-    w.SetSeisekiDataCaption(std::to_string(s.Points) + "ポイント");
-    w.SetMisstouchDataCaption(std::to_string(s.MissTouches) + "回");
-    w.SetKohyoMessageCaption(CommentFor(s.Points, s.MissTouches, s.LimitTime, w.CharacterSetIndex()));
+void ShowResults(GameState& s, const WindowOps& w) {
+    w.Controls.SetCaption(Control::SeisekiData, std::to_string(s.Points) + "ポイント");
+    w.Controls.SetCaption(Control::MisstouchData, std::to_string(s.MissTouches) + "回");
+    w.Controls.SetCaption(Control::KohyoMessage,
+                          CommentFor(s.Points, s.MissTouches, s.LimitTime, w.Settings.CharacterSetIndex()));
 }
 
 std::string CommentFor(int points, int missTouches, int limitTime, int kind) {

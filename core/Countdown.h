@@ -5,13 +5,13 @@
 namespace pokopon {
 
 struct GameState;
-class WindowOps;
+struct WindowOps;
 
 // One expiry of the one-second clock: counts the play phase down and ends the game at zero.
-void Timer2Timer(GameState& s, WindowOps& w);
+void Timer2Timer(GameState& s, const WindowOps& w);
 
 // Fills the score, miss-count and comment captions of the results board.
-void ShowResults(GameState& s, WindowOps& w);
+void ShowResults(GameState& s, const WindowOps& w);
 
 // The comment for a finished game; `kind` is the character set the game was played with.
 std::string CommentFor(int points, int missTouches, int limitTime, int kind);

@@ -9,13 +9,14 @@
 
 namespace pokopon {
 
-void StartGame(GameState& s, WindowOps& w) {
-    w.SetMenusEnabled(false);
-    s.PlayInterval = PlayIntervalFor(w.CharacterSetIndex());
-    w.SetTimer1Interval(0);
-    w.SetTimePanelPos(w.FieldWidth() / 2 - w.TimePanelWidth() / 2, 0);
-    w.HideKokubanS();
-    w.SetKokubanEVisible(false);
+void StartGame(GameState& s, const WindowOps& w) {
+    w.Controls.SetMenusEnabled(false);
+    s.PlayInterval = PlayIntervalFor(w.Settings.CharacterSetIndex());
+    w.Clock.SetTimerInterval(TimerId::Timer1, 0);
+    w.Controls.Move(Control::TimePanel,
+                    w.Field.FieldWidth() / 2 - w.Controls.SizeOf(Control::TimePanel).Width / 2, 0);
+    w.Controls.SetVisible(Control::KokubanS, false);
+    w.Controls.SetVisible(Control::KokubanE, false);
 
     for (auto& slot : s.Pokopons) {
         if (!slot) {
@@ -28,13 +29,13 @@ void StartGame(GameState& s, WindowOps& w) {
         s.AppearQueue.Add(&s.Slot(i));
     }
 
-    w.RebuildSprites(s.PokCount);
-    w.SetTimePanelVisible(false);
-    w.SetTimePanelCaption(RestTimeCaption(s.LimitTime));
-    w.FillBackground();
+    w.Field.RebuildSprites(s.PokCount);
+    w.Controls.SetVisible(Control::TimePanel, false);
+    w.Controls.SetCaption(Control::TimePanel, RestTimeCaption(s.LimitTime));
+    w.Field.FillBackground();
 
-    const int width = w.FieldWidth();
-    const int height = w.FieldHeight();
+    const int width = w.Field.FieldWidth();
+    const int height = w.Field.FieldHeight();
     s.RowLeft = static_cast<int>(width * 0.1);
     s.RowTop = static_cast<int>(height * 0.8);
     s.RowStep = static_cast<int>(width * 0.8 / (s.PokCount - 1));
@@ -44,26 +45,26 @@ void StartGame(GameState& s, WindowOps& w) {
     s.MissTouches = 0;
     s.Slot(0).Active = true;
     s.Phase = PhaseGreeting;
-    w.SetTimer1Interval(30);
+    w.Clock.SetTimerInterval(TimerId::Timer1, 30);
 }
 
-void StopGame(GameState& s, WindowOps& w, const std::string& caption) {
-    w.SetTimer1Interval(0);
-    w.SetTimer2Interval(0);
+void StopGame(GameState& s, const WindowOps& w, const std::string& caption) {
+    w.Clock.SetTimerInterval(TimerId::Timer1, 0);
+    w.Clock.SetTimerInterval(TimerId::Timer2, 0);
     s.Phase = PhaseIdle;
-    w.SetTimePanelCaption(caption);
+    w.Controls.SetCaption(Control::TimePanel, caption);
     s.ReloadTime = true;
 }
 
-void InterruptGame(GameState& s, WindowOps& w) {
+void InterruptGame(GameState& s, const WindowOps& w) {
     if (s.Phase == PhaseIdle) {
         return;
     }
     StopGame(s, w, "中断しちゃった。");
-    w.SetMenusEnabled(true);
+    w.Controls.SetMenusEnabled(true);
 }
 
-void Timer1Timer(GameState& s, WindowOps& w) {
+void Timer1Timer(GameState& s, const WindowOps& w) {
     switch (s.Phase) {
     case PhaseGreeting:
         GreetingTick(s, w);

@@ -7,7 +7,7 @@
 
 namespace pokopon {
 
-void KeyDown(GameState& s, WindowOps& w, unsigned key) {
+void KeyDown(GameState& s, const WindowOps& w, unsigned key) {
     if (s.Phase != PhasePlay) {
         return;
     }
@@ -17,13 +17,13 @@ void KeyDown(GameState& s, WindowOps& w, unsigned key) {
         if (p.Text != wanted) {
             continue;
         }
-        w.EraseCell(i);
+        w.Field.EraseCell(i);
         p.Text.clear();
         p.Active = false;
         p.Frame = -1;
-        if (w.SoundsOn()) {
-            w.Beep(100 + s.Random(500), 60);
-            w.Beep(100 + s.Random(500), 60);
+        if (w.Settings.SoundsOn()) {
+            w.Sound.Beep(100 + s.Random(500), 60);
+            w.Sound.Beep(100 + s.Random(500), 60);
         }
         SendToBack(s, &p);
         // A single move, whatever the head's state: unlike the play tick's advance.

@@ -101,11 +101,16 @@ bool FreePointExists(GameState& s, int i, const PlacementGrid& grid) {
 }
 } // namespace
 
+void SetMargins(GameState& s, int fieldWidth, int fieldHeight) {
+    s.MarginX = static_cast<int>(fieldWidth * 0.1);
+    s.MarginY = static_cast<int>(fieldHeight * 0.1);
+}
+
 bool TooClose(GameState& s, int i) {
     return NearestOther(s, i) < MinDistance;
 }
 
-void PlacePokopon(GameState& s, WindowOps& w, int i) {
+void PlacePokopon(GameState& s, const WindowOps& w, int i) {
     TPokopon& p = s.Slot(i);
     // Drawing until a point is far enough is the game's rule and decides every later random
     // number, so it is kept wherever it can end. Only where no point of the playfield is far
@@ -119,9 +124,9 @@ void PlacePokopon(GameState& s, WindowOps& w, int i) {
     int hopelessTries = 0;
     for (;;) {
         // The size is read at every try, as the window may be resized between two of them.
-        const int cols = static_cast<int>(w.FieldWidth() * 0.8);
+        const int cols = static_cast<int>(w.Field.FieldWidth() * 0.8);
         p.X = s.Random(cols) + s.MarginX;
-        const int rows = static_cast<int>(w.FieldHeight() * 0.8);
+        const int rows = static_cast<int>(w.Field.FieldHeight() * 0.8);
         p.Y = s.Random(rows) + s.MarginY;
         const double room = NearestOther(s, i);
         if (room >= MinDistance) {
@@ -165,9 +170,9 @@ void SendToBack(GameState& s, const TPokopon* record) {
     }
 }
 
-void PlayTick(GameState& s, WindowOps& w) {
+void PlayTick(GameState& s, const WindowOps& w) {
     TPokopon* head = s.AppearQueue.Items(0);
-    w.SetTimer1Interval(s.PlayInterval);
+    w.Clock.SetTimerInterval(TimerId::Timer1, s.PlayInterval);
     head->Active = true;
 
     const int sinkFrom = 20 * s.PokCount; // the letter stays up longer the more moles there are
@@ -178,23 +183,23 @@ void PlayTick(GameState& s, WindowOps& w) {
         }
         if (p.Frame == 0) {
             PlacePokopon(s, w, i);
-            w.DrawHole(i);
+            w.Field.DrawHole(i);
         } else if (p.Frame >= RiseFirstFrame && p.Frame <= RiseLastFrame) {
-            w.DrawRise(i, p.Frame - RiseFirstFrame);
+            w.Field.DrawRise(i, p.Frame - RiseFirstFrame);
         } else if (p.Frame == ShowLetterFrame) {
             p.Text = KeyTable[static_cast<std::size_t>(s.Random(s.CharCount))];
-            w.DrawLetter(i);
+            w.Field.DrawLetter(i);
             RotateToIdle(s);
         }
 
         if (p.Frame >= sinkFrom && p.Frame < sinkFrom + SinkFrames) {
             if (p.Frame == sinkFrom) {
                 p.Text.clear();
-                w.ClearLetter(i);
+                w.Field.ClearLetter(i);
             }
-            w.SinkOnePixel(i);
+            w.Field.SinkOnePixel(i);
         } else if (p.Frame >= sinkFrom + SinkFrames) {
-            w.EraseCell(i);
+            w.Field.EraseCell(i);
             p.Active = false;
             p.Frame = -1;
             SendToBack(s, &p);

@@ -4,7 +4,7 @@ namespace pokopon {
 
 struct GameState;
 struct TPokopon;
-class WindowOps;
+struct WindowOps;
 
 // Minimum distance in pixels between the points of two moles.
 inline constexpr double MinDistance = 100.0;
@@ -13,7 +13,11 @@ inline constexpr double MinDistance = 100.0;
 // other moles, before it settles for the roomiest one it was offered.
 inline constexpr int MaxPlacementTries = 1000;
 
-void PlayTick(GameState& s, WindowOps& w);
+void PlayTick(GameState& s, const WindowOps& w);
+
+// The play area starts a tenth of the field's width and height from its top-left corner; set when
+// the window is first shown, whatever the field's size later.
+void SetMargins(GameState& s, int fieldWidth, int fieldHeight);
 
 // Advances the appearance queue until an idle mole is at its head (at least one move).
 void RotateToIdle(GameState& s);
@@ -26,6 +30,6 @@ bool TooClose(GameState& s, int i);
 
 // Chooses slot i's point at random among those far enough from the other moles, drawing until
 // one is; where the playfield has no such point, the roomiest of MaxPlacementTries draws.
-void PlacePokopon(GameState& s, WindowOps& w, int i);
+void PlacePokopon(GameState& s, const WindowOps& w, int i);
 
 } // namespace pokopon

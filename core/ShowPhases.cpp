@@ -11,9 +11,9 @@ constexpr int CallNextFrame = 25;
 constexpr int LastSinkCount = 28;
 } // namespace
 
-void GreetingTick(GameState& s, WindowOps& w) {
-    w.SetIntroPanelCaption("ただいま、モグラさんたちがご挨拶をしています。");
-    w.SetIntroPanelVisible(true);
+void GreetingTick(GameState& s, const WindowOps& w) {
+    w.Controls.SetCaption(Control::IntroPanel, "ただいま、モグラさんたちがご挨拶をしています。");
+    w.Controls.SetVisible(Control::IntroPanel, true);
     // Slot i+1 is switched on inside this pass, so it starts at frame 0 in the same tick.
     for (int i = 0; i < s.PokCount; ++i) {
         TPokopon& p = s.Slot(i);
@@ -23,15 +23,15 @@ void GreetingTick(GameState& s, WindowOps& w) {
         if (p.Frame == 0) {
             p.X = s.RowLeft + s.RowStep * i;
             p.Y = s.RowTop;
-            w.DrawHole(i);
+            w.Field.DrawHole(i);
         } else if (p.Frame >= RiseFirstFrame && p.Frame <= RiseLastFrame) {
-            w.DrawRise(i, p.Frame - RiseFirstFrame);
+            w.Field.DrawRise(i, p.Frame - RiseFirstFrame);
         } else if (p.Frame == SqueakFrame) {
-            if (w.SoundsOn()) {
+            if (w.Settings.SoundsOn()) {
                 const int first = 400 + s.Random(200);
-                w.Beep(first, 70);
+                w.Sound.Beep(first, 70);
                 const int second = 600 + s.Random(400);
-                w.Beep(second, 40);
+                w.Sound.Beep(second, 40);
             }
         } else if (p.Frame == CallNextFrame) {
             if (i < s.PokCount - 1) {
@@ -44,31 +44,31 @@ void GreetingTick(GameState& s, WindowOps& w) {
     }
 }
 
-void OpeningTick(GameState& s, WindowOps& w) {
+void OpeningTick(GameState& s, const WindowOps& w) {
     ++s.IntroCount;
     if (s.IntroCount < 0) {
         return;
     }
-    w.SetIntroPanelCaption("それでは、始まり始まりっ。がんばってね。");
+    w.Controls.SetCaption(Control::IntroPanel, "それでは、始まり始まりっ。がんばってね。");
     for (int i = 0; i < s.PokCount; ++i) {
-        w.SinkAt(s.RowLeft + s.RowStep * i, s.RowTop);
+        w.Field.SinkAt(s.RowLeft + s.RowStep * i, s.RowTop);
     }
-    w.Present();
+    w.Field.Present();
     if (s.IntroCount == LastSinkCount) {
         s.Phase = PhaseSweep;
         s.IntroCount = -50;
     }
 }
 
-void SweepTick(GameState& s, WindowOps& w) {
+void SweepTick(GameState& s, const WindowOps& w) {
     ++s.SweepCount;
     ++s.SweepRow;
-    w.SweepLine(s.SweepRow);
+    w.Field.SweepLine(s.SweepRow);
     if (s.SweepCount == 50) {
-        w.SetIntroPanelVisible(false);
+        w.Controls.SetVisible(Control::IntroPanel, false);
     }
     if (s.SweepCount == 70) {
-        w.SetTimePanelVisible(true);
+        w.Controls.SetVisible(Control::TimePanel, true);
     }
     if (s.SweepCount == 90) {
         for (int i = 0; i < s.PokCount; ++i) {
@@ -79,7 +79,7 @@ void SweepTick(GameState& s, WindowOps& w) {
             p.Active = false;
         }
         s.Phase = PhasePlay;
-        w.SetTimer2Interval(1000);
+        w.Clock.SetTimerInterval(TimerId::Timer2, 1000);
     }
 }
 

@@ -3,11 +3,11 @@
 namespace pokopon {
 
 struct GameState;
-class WindowOps;
+struct WindowOps;
 
 // The show before play: moles greet in a row, sink back, and a wipe clears the row.
-void GreetingTick(GameState& s, WindowOps& w);
-void OpeningTick(GameState& s, WindowOps& w);
-void SweepTick(GameState& s, WindowOps& w);
+void GreetingTick(GameState& s, const WindowOps& w);
+void OpeningTick(GameState& s, const WindowOps& w);
+void SweepTick(GameState& s, const WindowOps& w);
 
 } // namespace pokopon

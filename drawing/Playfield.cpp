@@ -18,8 +18,8 @@ constexpr int RiseHalfWidth = 15;
 constexpr int SinkHeight = 29;
 } // namespace
 
-Playfield::Playfield(GameState& state, PresentTo presentTo)
-    : s_(state), presentTo_(presentTo), tempImage_(CellWidth, CellHeight) {
+Playfield::Playfield(GameState& state, PresentTo presentTo, Repaint repaint)
+    : s_(state), presentTo_(presentTo), repaint_(std::move(repaint)), tempImage_(CellWidth, CellHeight) {
     Canvas& c = grImage_.Canvas();
     c.SetFont(LetterFont());
     c.SetFontColor(LetterColor);
@@ -98,17 +98,17 @@ void Playfield::FillBackground() {
     fillPending_ = true;
 }
 
-TRegion Playfield::DrawHole(int slot) {
+void Playfield::DrawHole(int slot) {
     const TPokopon& p = s_.Slot(slot);
     anaImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
     const int left = p.X - s_.CellCenterX;
     const int top = p.Y - s_.CellCenterY;
     CopyOnField({left, top, left + CellWidth, top + CellHeight}, tempImage_.Canvas(),
                 tempImage_.ClientRect());
-    return Present();
+    Present();
 }
 
-TRegion Playfield::DrawRise(int slot, int step) {
+void Playfield::DrawRise(int slot, int step) {
     const TPokopon& p = s_.Slot(slot);
     const int h = GameState::RiseHeights.at(static_cast<std::size_t>(step));
     pokImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
@@ -117,10 +117,10 @@ TRegion Playfield::DrawRise(int slot, int step) {
     // The top h rows of the mole, standing on the hole's rim: the lowest row written is Y+3.
     CopyOnField({p.X - RiseHalfWidth, p.Y + 4 - h, p.X + RiseHalfWidth, p.Y + 4}, tempImage_.Canvas(),
                 {cx - RiseHalfWidth, cy - 24, cx + RiseHalfWidth, cy - 24 + h});
-    return Present();
+    Present();
 }
 
-TRegion Playfield::DrawLetter(int slot) {
+void Playfield::DrawLetter(int slot) {
     const TPokopon& p = s_.Slot(slot);
     ClearLetterBox(p);
     const int x = p.X - LetterBoxWidth / 2 + 2;
@@ -128,20 +128,20 @@ TRegion Playfield::DrawLetter(int slot) {
     c.TextOut(x, p.Y, p.Text);
     const TSize cell = c.TextExtent(p.Text);
     MarkChanged({x, p.Y, x + cell.Width, p.Y + cell.Height});
-    return Present();
+    Present();
 }
 
-TRegion Playfield::ClearLetter(int slot) {
+void Playfield::ClearLetter(int slot) {
     ClearLetterBox(s_.Slot(slot));
-    return Present();
+    Present();
 }
 
-TRegion Playfield::EraseCell(int slot) {
+void Playfield::EraseCell(int slot) {
     const TPokopon& p = s_.Slot(slot);
     const int left = p.X - s_.CellCenterX;
     const int top = p.Y - s_.CellCenterY;
     ClearFromCorner({left, top, left + CellWidth, top + EraseHeight});
-    return Present();
+    Present();
 }
 
 void Playfield::SinkAt(int x, int y) {
@@ -149,19 +149,19 @@ void Playfield::SinkAt(int x, int y) {
     CopyOnField(area, grImage_.Canvas(), {area.Left, area.Top - 1, area.Right, area.Bottom - 1});
 }
 
-TRegion Playfield::SinkOnePixel(int slot) {
+void Playfield::SinkOnePixel(int slot) {
     const TPokopon& p = s_.Slot(slot);
     SinkAt(p.X, p.Y);
-    return Present();
+    Present();
 }
 
-TRegion Playfield::SweepLine(int row) {
+void Playfield::SweepLine(int row) {
     const int w = FieldWidth();
     CopyOnField({0, row - 10, w, row - 9}, grImage_.Canvas(), {0, row - 11, w, row - 10});
-    return Present();
+    Present();
 }
 
-TRegion Playfield::Present() {
+void Playfield::Present() {
     if (!blank_) {
         FinishFill();
     } else if (fillPending_) {
@@ -175,9 +175,11 @@ TRegion Playfield::Present() {
             disp.CopyRect(area, grImage_.Canvas(), area);
         }
     }
-    TRegion presented = std::move(changed_);
+    lastPresented_ = std::move(changed_);
     changed_.Clear();
-    return presented;
+    if (repaint_ && !lastPresented_.IsEmpty()) {
+        repaint_(lastPresented_);
+    }
 }
 
 void Playfield::RebuildSprites(int count) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/FieldOps.h"
 #include "platform/Bitmap.h"
 #include "platform/ImageList.h"
 #include "platform/TRect.h"
 #include "platform/TRegion.h"
 
+#include <functional>
 #include <optional>
 
 namespace pokopon {
@@ -30,36 +32,42 @@ enum class PresentTo {
 //
 // Present copies only what changed since the last present: the picture it leaves is the same as
 // a copy of the whole of GrImage, at a cost that does not grow with the size of the field. Every
-// operation that presents returns the region it presented, for the window to repaint.
+// present hands the region it presented, when there is one, to the window to repaint.
 //
 // Between the handlers of the window GrImage holds what was presented: every drawing is presented
 // in the handler that draws it, and the fill of FillBackground, which a game's start leaves for
 // the next tick to present, waits in GrImage until the next drawing or present. So a window that
 // paints an exposure, or the area a control leaves, from GrImage shows only what was presented.
-class Playfield {
+class Playfield : public FieldOps {
   public:
-    explicit Playfield(GameState& state, PresentTo presentTo = PresentTo::DispImage);
+    // Called with the region a present changed, for the window to show it.
+    using Repaint = std::function<void(const TRegion&)>;
+
+    explicit Playfield(GameState& state, PresentTo presentTo = PresentTo::DispImage, Repaint repaint = {});
     Playfield(const Playfield&) = delete;
     Playfield& operator=(const Playfield&) = delete;
 
     // Sizes the images, keeping the pixels that still fit; an area added is background.
     void Resize(int width, int height);
 
-    [[nodiscard]] int FieldWidth() const { return grImage_.Width(); }
-    [[nodiscard]] int FieldHeight() const { return grImage_.Height(); }
+    int FieldWidth() const override { return grImage_.Width(); }
+    int FieldHeight() const override { return grImage_.Height(); }
 
-    void FillBackground();
-    TRegion DrawHole(int slot);
-    TRegion DrawRise(int slot, int step);
-    TRegion DrawLetter(int slot);
-    TRegion ClearLetter(int slot);
-    TRegion EraseCell(int slot);
-    void SinkAt(int x, int y);
-    TRegion SinkOnePixel(int slot);
-    TRegion SweepLine(int row);
-    TRegion Present();
+    void FillBackground() override;
+    void DrawHole(int slot) override;
+    void DrawRise(int slot, int step) override;
+    void DrawLetter(int slot) override;
+    void ClearLetter(int slot) override;
+    void EraseCell(int slot) override;
+    void SinkAt(int x, int y) override;
+    void SinkOnePixel(int slot) override;
+    void SweepLine(int row) override;
+    void Present() override;
 
-    void RebuildSprites(int count);
+    void RebuildSprites(int count) override;
+
+    // What the last present changed; empty when it changed nothing.
+    [[nodiscard]] const TRegion& LastPresented() const { return lastPresented_; }
 
     // Where presents go to the window: while nothing has been drawn on the field since it was
     // first sized, it is all this colour and GrImage's pixels are not written at all; the window
@@ -83,12 +91,14 @@ class Playfield {
 
     GameState& s_;
     PresentTo presentTo_;
+    Repaint repaint_;
     Bitmap grImage_;
     Bitmap dispImage_;
     Bitmap tempImage_;
     ImageList anaImageList_;
     ImageList pokImageList_;
     TRegion changed_;
+    TRegion lastPresented_;
     bool fillPending_ = false;
     bool blank_ = false;
 };

@@ -1,10 +1,10 @@
 // pokopon-frames: plays a seeded game without a screen, with the real drawing, and writes the
 // visible playfield as PNG at the chosen Timer1 ticks, to look at what the game draws.
 #include "core/GameState.h"
-#include "drawing/OffscreenWindow.h"
 #include "platform/qt/QtSurface.h"
-#include "tests/support/KeyFor.h"
-#include "tests/support/SimulatedClock.h"
+#include "simulation/KeyFor.h"
+#include "simulation/OffscreenWindow.h"
+#include "simulation/SimulatedClock.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
     s.LimitTime = IntOption(parser, "time", 10, 60);
     pokopon::OffscreenWindow window(s, IntOption(parser, "width", 650, 16384),
                                     IntOption(parser, "height", 650, 16384));
-    window.Controls.CharacterSetIndex = IntOption(parser, "kind", 0, 6);
-    pokopon::testing::SimulatedClock clock(s, window);
+    window.ItemIndex = IntOption(parser, "kind", 0, 6);
+    pokopon::SimulatedClock clock(s, window.Ops());
 
     // Now and then the player whacks the first mole that shows a letter; frames are written after
     // the chosen Timer1 ticks.
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     std::int64_t playTicks = 0;
     std::int64_t lastTick = 0;
     bool writeFailed = false;
-    clock.AfterEvent = [&](pokopon::testing::SimulatedClock& c) {
+    clock.AfterEvent = [&](pokopon::SimulatedClock& c) {
         if (c.Timer1Ticks == lastTick) {
             return;
         }
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         if (s.Phase == pokopon::PhasePlay && whackEvery > 0 && ++playTicks % whackEvery == 0) {
             for (int i = 0; i < s.PokCount; ++i) {
                 if (!s.Slot(i).Text.empty()) {
-                    c.PressAt(c.Now(), pokopon::testing::KeyFor(s.Slot(i).Text));
+                    c.PressAt(c.Now(), pokopon::KeyFor(s.Slot(i).Text));
                     break;
                 }
             }

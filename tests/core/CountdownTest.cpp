@@ -15,14 +15,14 @@ TEST(Timer2Timer, CountsDownOneSecondAtATimeAndEndsTheGameAfterTheLastSecond) {
     g.s.LimitTime = 10;
     g.StartAndRunShow();
     for (int left = 9; left >= 1; --left) {
-        Timer2Timer(g.s, g.w);
+        Timer2Timer(g.s, g.w.Ops());
         EXPECT_EQ(g.w.TimeCaption, "残り時間 = " + std::to_string(left) + " 秒");
         EXPECT_EQ(g.s.Phase, PhasePlay);
     }
     g.w.Calls.clear();
     g.s.Points = 12;
     g.s.MissTouches = 1;
-    Timer2Timer(g.s, g.w);
+    Timer2Timer(g.s, g.w.Ops());
     EXPECT_THAT(g.w.Calls, ElementsAre("TimeCaption(残り時間 = 0 秒)", "Timer1(0)", "Timer2(0)",
                                        "TimeCaption(終わっちゃったよん。)", "SeisekiCaption(12ポイント)",
                                        "MisstouchCaption(1回)",
@@ -37,11 +37,11 @@ TEST(Timer2Timer, TheNextGameCountsFromItsOwnLengthAgain) {
     g.s.LimitTime = 10;
     g.StartAndRunShow();
     for (int i = 0; i < 10; ++i) {
-        Timer2Timer(g.s, g.w);
+        Timer2Timer(g.s, g.w.Ops());
     }
     g.s.LimitTime = 20;
     g.StartAndRunShow();
-    Timer2Timer(g.s, g.w);
+    Timer2Timer(g.s, g.w.Ops());
     EXPECT_EQ(g.s.RestTime, 19);
 }
 
@@ -98,7 +98,7 @@ TEST(ShowResults, ReadsTheCharacterSetWhenTheResultsAreShown) {
     g.s.Points = 40;
     g.s.LimitTime = 30;
     g.w.CharacterSet = 3;
-    ShowResults(g.s, g.w);
+    ShowResults(g.s, g.w.Ops());
     EXPECT_EQ(g.w.SeisekiCaption, "40ポイント");
     EXPECT_EQ(g.w.MisstouchCaption, "0回");
     EXPECT_EQ(g.w.KohyoCaption, "よくできました。これで「お稽古」は卒業ですね。");

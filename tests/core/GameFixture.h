@@ -16,8 +16,8 @@ struct GameFixture {
         s.Rng.Seed(seed);
     }
 
-    void Start() { StartGame(s, w); }
-    void Tick() { Timer1Timer(s, w); }
+    void Start() { StartGame(s, w.Ops()); }
+    void Tick() { Timer1Timer(s, w.Ops()); }
 
     // Ticks until Phase leaves `phase`; returns how many ticks that took.
     int TicksWhile(int phase, int limit = 100000) {

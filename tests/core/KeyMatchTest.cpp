@@ -24,7 +24,7 @@ struct PlayingGame : GameFixture {
         }
         w.Calls.clear();
     }
-    void Press(unsigned key) { KeyDown(s, w, key); }
+    void Press(unsigned key) { KeyDown(s, w.Ops(), key); }
 };
 
 struct HitCase {

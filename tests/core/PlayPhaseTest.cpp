@@ -281,7 +281,7 @@ struct PlacementRun {
     }
 
     Point Place(int i) {
-        PlacePokopon(g.s, g.w, i);
+        PlacePokopon(g.s, g.w.Ops(), i);
         return {g.s.Slot(i).X, g.s.Slot(i).Y};
     }
 };
@@ -373,13 +373,13 @@ TEST(Placement, EndsOnlyWhereNoPointIsFreeCountingExactlyOneHundredAsFree) {
 TEST(Placement, ReadsTheFieldSizeAtEveryTry) {
     // A field with no free point for three tries, then resized to one with plenty.
     struct GrowingWindow : RecordingWindow {
-        int widthReads = 0;
-        int FieldWidth() override { return ++widthReads <= 3 ? 1 : 1000; }
-        int FieldHeight() override { return widthReads <= 3 ? 1 : 700; }
+        mutable int widthReads = 0;
+        int FieldWidth() const override { return ++widthReads <= 3 ? 1 : 1000; }
+        int FieldHeight() const override { return widthReads <= 3 ? 1 : 700; }
     } window;
     PlacementRun run({1, 1, 0, 0}, 2, 1);
     RandomSource rng = run.g.s.Rng;
-    PlacePokopon(run.g.s, window, 0);
+    PlacePokopon(run.g.s, window.Ops(), 0);
     for (int t = 0; t < 3; ++t) {
         Field{1, 1, 0, 0}.Draw(rng);
     }

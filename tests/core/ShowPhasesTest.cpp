@@ -182,7 +182,7 @@ TEST(InterruptGame, StopsTheClocksFreezesTheMolesAndShowsNoResults) {
     }
     g.s.Points = 3;
     g.w.Calls.clear();
-    InterruptGame(g.s, g.w);
+    InterruptGame(g.s, g.w.Ops());
     EXPECT_THAT(g.w.Calls,
                 ElementsAre("Timer1(0)", "Timer2(0)", "TimeCaption(中断しちゃった。)", "MenusEnabled(1)"));
     EXPECT_EQ(g.s.Phase, PhaseIdle);
@@ -191,7 +191,7 @@ TEST(InterruptGame, StopsTheClocksFreezesTheMolesAndShowsNoResults) {
     EXPECT_EQ(g.s.Slot(0).Frame, 30);
 
     g.w.Calls.clear();
-    InterruptGame(g.s, g.w); // after the end there is nothing to break off
+    InterruptGame(g.s, g.w.Ops()); // after the end there is nothing to break off
     EXPECT_TRUE(g.w.Calls.empty());
 }
 

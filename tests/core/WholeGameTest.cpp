@@ -1,8 +1,8 @@
 #include "core/Countdown.h"
 #include "core/GameState.h"
-#include "tests/support/KeyFor.h"
+#include "simulation/KeyFor.h"
+#include "simulation/SimulatedClock.h"
 #include "tests/support/RecordingWindow.h"
-#include "tests/support/SimulatedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(WholeGame, AScriptedPlayersScoreAndCommentAgreeWithWhatThePlayerDid) {
     GameState s;
     s.Rng.Seed(2024);
     RecordingWindow w;
-    SimulatedClock clock(s, w);
+    SimulatedClock clock(s, w.Ops());
     ScriptedPlayer player;
     player.Attach(s, clock);
 
@@ -80,7 +80,7 @@ TEST(WholeGame, TheShowTakesItsTicksAndPlayLastsTheSetNumberOfSeconds) {
     s.PokCount = 4;
     s.LimitTime = 10;
     RecordingWindow w;
-    SimulatedClock clock(s, w);
+    SimulatedClock clock(s, w.Ops());
     std::int64_t playStart = -1;
     clock.AfterEvent = [&](SimulatedClock& c) {
         if (playStart < 0 && s.Phase == PhasePlay) {

@@ -1,9 +1,9 @@
-#include "drawing/OffscreenWindow.h"
+#include "simulation/OffscreenWindow.h"
 
 #include "core/GameStart.h"
 #include "core/GameState.h"
 #include "core/KeyTable.h"
-#include "tests/support/SimulatedClock.h"
+#include "simulation/SimulatedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@ TEST(OffscreenWindow, EachStartRepaintsOnePairOfSpritesPerMole) {
     GameState s;
     OffscreenWindow w(s, 1000, 700);
     s.PokCount = 12;
-    StartGame(s, w);
+    StartGame(s, w.Ops());
     EXPECT_EQ(w.Field().AnaImageList().Count(), 12);
     EXPECT_EQ(w.Field().PokImageList().Count(), 12);
     s.PokCount = 4;
-    StartGame(s, w);
+    StartGame(s, w.Ops());
     EXPECT_EQ(w.Field().AnaImageList().Count(), 4);
     EXPECT_EQ(w.Field().PokImageList().Count(), 4);
 }
@@ -40,9 +40,9 @@ TEST(OffscreenWindow, AWholeGameLeavesTheScreenUpToDateAfterEveryEvent) {
     s.Rng.Seed(11);
     s.LimitTime = 10;
     OffscreenWindow window(s, 900, 650);
-    testing::SimulatedClock clock(s, window);
+    SimulatedClock clock(s, window.Ops());
     int events = 0;
-    clock.AfterEvent = [&](testing::SimulatedClock& c) {
+    clock.AfterEvent = [&](SimulatedClock& c) {
         ++events;
         ASSERT_TRUE(SamePixels(window.Field().DispImage(), window.Field().GrImage()))
             << "at " << c.Now() << " ms";

@@ -212,7 +212,8 @@ TEST_F(PlayfieldOps, ClearLetterLeavesTheBoxBackground) {
 TEST_F(PlayfieldOps, EraseCellClearsHoleMoleAndLetterInOneCopy) {
     Crowd();
     RaiseFully(0, X, Y, "Ｆ");
-    const TRegion presented = field.EraseCell(0);
+    field.EraseCell(0);
+    const TRegion presented = field.LastPresented();
     ExpectBackground({78, 76, 121, 117});
     EXPECT_EQ(presented, TRegion(TRect{78, 76, 121, 117}));
 }
@@ -262,7 +263,8 @@ TEST_F(PlayfieldOps, OperationsThatDoNotPresentLeaveTheScreenAlone) {
 TEST_F(PlayfieldOps, SinkOnePixelPresentsTheSunkArea) {
     Crowd();
     RaiseFully(0, X, Y, "Ｆ");
-    const TRegion presented = field.SinkOnePixel(0);
+    field.SinkOnePixel(0);
+    const TRegion presented = field.LastPresented();
     EXPECT_EQ(presented, TRegion(TRect{85, 75, 115, 104}));
     EXPECT_EQ(Snapshot(field.DispImage()), Snapshot(field.GrImage()));
 }
@@ -278,7 +280,8 @@ TEST_F(FieldFixture, AWindowThatGrowsKeepsItsPictureAndGainsBackground) {
     const PixelGrid before = Snapshot(field.GrImage(), {0, 0, 200, 200});
     field.Resize(Width + 50, Height + 40);
     EXPECT_EQ(Snapshot(field.GrImage(), {0, 0, 200, 200}), before);
-    for (const auto& [x, y] : {std::pair{Width + 10, 10}, std::pair{10, Height + 10}, std::pair{Width + 49, Height + 39}}) {
+    for (const auto& [x, y] :
+         {std::pair{Width + 10, 10}, std::pair{10, Height + 10}, std::pair{Width + 49, Height + 39}}) {
         EXPECT_EQ(field.GrImage().Pixel(x, y), s.BackColor) << x << "," << y;
         EXPECT_EQ(field.DispImage().Pixel(x, y), s.BackColor) << x << "," << y;
     }

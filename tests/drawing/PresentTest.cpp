@@ -117,28 +117,29 @@ TEST_P(PresentToWindow, BetweenHandlersGrImageIsWhatWasPresented) {
         Place(slot, below(field.FieldWidth() + 40) - 20, below(field.FieldHeight() + 40) - 20,
               letters[below(4)]);
         // One handler's drawing on both fields, and the regions each presented.
-        const auto both = [&](const std::function<TRegion(Playfield&)>& draw) {
-            const TRegion shown = draw(field);
-            ASSERT_EQ(draw(window), shown) << "step " << step;
+        const auto both = [&](const std::function<void(Playfield&)>& draw) {
+            draw(field);
+            draw(window);
+            ASSERT_EQ(window.LastPresented(), field.LastPresented()) << "step " << step;
         };
         switch (below(8)) {
         case 0:
-            both([&](Playfield& f) { return f.DrawHole(slot); });
+            both([&](Playfield& f) { f.DrawHole(slot); });
             break;
         case 1: {
             const int rise = below(7);
-            both([&](Playfield& f) { return f.DrawRise(slot, rise); });
+            both([&](Playfield& f) { f.DrawRise(slot, rise); });
             break;
         }
         case 2:
-            both([&](Playfield& f) { return f.DrawLetter(slot); });
+            both([&](Playfield& f) { f.DrawLetter(slot); });
             break;
         case 3:
-            both([&](Playfield& f) { return f.EraseCell(slot); });
+            both([&](Playfield& f) { f.EraseCell(slot); });
             break;
         case 4: {
             const int row = below(field.FieldHeight() + 20);
-            both([&](Playfield& f) { return f.SweepLine(row); });
+            both([&](Playfield& f) { f.SweepLine(row); });
             break;
         }
         case 5: { // the opening's tick: every mole sinks, then one present
@@ -147,7 +148,7 @@ TEST_P(PresentToWindow, BetweenHandlersGrImageIsWhatWasPresented) {
             both([&](Playfield& f) {
                 f.SinkAt(x, y);
                 f.SinkAt(x + 30, y);
-                return f.Present();
+                f.Present();
             });
             break;
         }
@@ -181,17 +182,20 @@ TEST_F(FieldFixture, AWindowsFieldStaysBlankUntilTheFirstDrawing) {
     window.FillBackground();
     window.Resize(300, 200);
     ASSERT_EQ(window.Blank(), s.BackColor);
-    EXPECT_EQ(window.Present(), TRegion(TRect{0, 0, 300, 200})) << "the first present shows all of it";
+    window.Present();
+    EXPECT_EQ(window.LastPresented(), TRegion(TRect{0, 0, 300, 200})) << "the first present shows all of it";
     window.Resize(320, 240);
     EXPECT_EQ(window.Blank(), s.BackColor) << "a blank field resized stays blank";
-    EXPECT_TRUE(window.Present().IsEmpty());
+    window.Present();
+    EXPECT_TRUE(window.LastPresented().IsEmpty());
 
     window.RebuildSprites(1);
     Place(0, 100, 100);
-    const TRegion presented = window.DrawHole(0);
+    window.DrawHole(0);
+    const TRegion presented = window.LastPresented();
     EXPECT_FALSE(window.Blank().has_value());
-    EXPECT_EQ(presented.Bounds(), TRect(100 - s.CellCenterX, 100 - s.CellCenterY, 100 - s.CellCenterX + CellWidth,
-                                        100 - s.CellCenterY + CellHeight));
+    EXPECT_EQ(presented.Bounds(), TRect(100 - s.CellCenterX, 100 - s.CellCenterY,
+                                        100 - s.CellCenterX + CellWidth, 100 - s.CellCenterY + CellHeight));
     const testing::PixelGrid picture = Snapshot(window.GrImage());
     for (int y = 0; y < 240; ++y) {
         for (int x = 0; x < 320; ++x) {
@@ -222,9 +226,11 @@ TEST_F(FieldFixture, PresentCopiesOnlyWhatChanged) {
     Place(0, 300, 200);
     field.DrawHole(0);
     field.SinkAt(500, 300);
-    const TRegion presented = field.Present();
+    field.Present();
+    const TRegion presented = field.LastPresented();
     EXPECT_EQ(presented, TRegion(TRect{485, 275, 515, 304}));
-    EXPECT_TRUE(field.Present().IsEmpty());
+    field.Present();
+    EXPECT_TRUE(field.LastPresented().IsEmpty());
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // real drawing, checking the game's invariants after every event.
 #include "core/GameStart.h"
 #include "core/KeyTable.h"
-#include "drawing/OffscreenWindow.h"
-#include "tests/support/SimulatedClock.h"
+#include "simulation/OffscreenWindow.h"
+#include "simulation/SimulatedClock.h"
 
 #include <QGuiApplication>
 
@@ -84,15 +84,13 @@ TEST(Soak, ManyRandomGamesKeepTheInvariants) {
     for (int game = 0; game < games; ++game) {
         const SoakSettings set = RandomSettings(rng);
         OffscreenWindow window(state, set.width, set.height);
-        window.Controls.CharacterSetIndex = set.kind;
-        window.Controls.SakebiChecked = set.sounds;
+        window.ItemIndex = set.kind;
+        window.SakebiChecked = set.sounds;
         state.PokCount = set.pokCount;
         state.LimitTime = set.limitTime;
         state.CharCount = CharCountFor(set.kind, state.CharCount);
-        state.MarginX = static_cast<int>(set.width * 0.1);
-        state.MarginY = static_cast<int>(set.height * 0.1);
         state.Rng.Seed(static_cast<std::uint32_t>(game));
-        SimulatedClock clock(state, window);
+        SimulatedClock clock(state, window.Ops());
 
         // Key storms: bursts of random keys, matching or not, all through the game.
         std::uniform_int_distribution<int> anyKey(0, 0xFF);
@@ -113,8 +111,8 @@ TEST(Soak, ManyRandomGamesKeepTheInvariants) {
                 ++pressesInPlay;
             }
             keysBefore = c.KeysDelivered;
-            if (interruptAt != 0 && c.Now() >= interruptAt && window.Controls.TimePanelVisible) {
-                InterruptGame(state, c);
+            if (interruptAt != 0 && c.Now() >= interruptAt && window.Of(Control::TimePanel).Visible) {
+                InterruptGame(state, c.Ops());
             }
             phaseBefore = state.Phase;
             if (failure.empty() && !QueueHoldsEachRecordOnce(state)) {

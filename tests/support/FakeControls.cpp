@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace pokopon::testing {
 
@@ -36,28 +37,6 @@ std::string Number(int value) {
 
 } // namespace
 
-std::string_view NameOf(Control control) {
-    switch (control) {
-    case Control::TimePanel:
-        return "TimePanel";
-    case Control::IntroPanel:
-        return "IntroPanel";
-    case Control::KokubanS:
-        return "KokubanS";
-    case Control::KokubanE:
-        return "KokubanE";
-    case Control::SetteiPanel:
-        return "SetteiPanel";
-    case Control::SeisekiData:
-        return "SeisekiData";
-    case Control::MisstouchData:
-        return "MisstouchData";
-    case Control::KohyoMessage:
-        return "KohyoMessage";
-    }
-    return "?";
-}
-
 std::string_view NameOf(Edit edit) {
     return edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit";
 }
@@ -70,11 +49,17 @@ FakeControls::FakeControls() {
     for (const Control control : AllControls) {
         const ControlDesign& design = DesignOf(NameOf(control));
         Widgets[control] = Widget{std::string(design.Caption), design.Visible, design.Place.Left,
-                                  design.Place.Top, TSize{design.Place.Width, design.Place.Height}};
+                                  design.Place.Top, ControlSize{design.Place.Width, design.Place.Height}};
     }
     EditTexts[Edit::PokCountEdit] = std::string(DesignOf("PokCountEdit").Caption);
     EditTexts[Edit::LimitTimeEdit] = std::string(DesignOf("LimitTimeEdit").Caption);
     ItemIndexValue = RadioGroup1DesignIndex;
+}
+
+void FakeControls::RunWhileBoxOpen() {
+    if (const std::function<void()> loop = std::exchange(WhileBoxOpen, {})) {
+        loop();
+    }
 }
 
 void FakeControls::Record(std::string line) {
@@ -138,7 +123,7 @@ void FakeControls::Move(Control control, int left, int top) {
     Of(control).Top = top;
 }
 
-TSize FakeControls::SizeOf(Control control) {
+ControlSize FakeControls::SizeOf(Control control) {
     Record(Line("SizeOf", {NameOf(control)}));
     return Of(control).Size;
 }
@@ -153,8 +138,8 @@ void FakeControls::SetEditText(Edit edit, const std::string& text) {
     EditTexts.at(edit) = text;
 }
 
-int FakeControls::ItemIndex() {
-    Record("ItemIndex()");
+int FakeControls::CharacterSetIndex() {
+    Record("CharacterSetIndex()");
     return ItemIndexValue;
 }
 
@@ -163,8 +148,8 @@ void FakeControls::SetItemIndex(int index) {
     ItemIndexValue = index;
 }
 
-bool FakeControls::SakebiChecked() {
-    Record("SakebiChecked()");
+bool FakeControls::SoundsOn() {
+    Record("SoundsOn()");
     return Sakebi;
 }
 
@@ -194,32 +179,41 @@ void FakeControls::SetTimerInterval(TimerId timer, int ms) {
     t.DueMs = ms > 0 ? NowMs + ms : Never;
 }
 
-void FakeControls::Beep(int frequency, int durationMs) {
+bool FakeControls::PlayTone(int frequency, int durationMs) {
     Record(Line("Beep", {Number(frequency), Number(durationMs)}));
     Beeps.emplace_back(frequency, durationMs);
-    NowMs += durationMs;
+    if (TonesBlock) {
+        NowMs += durationMs;
+    }
+    return TonesBlock;
 }
 
-bool FakeControls::AskYesNo(const std::string& caption, const std::string& text) {
+void FakeControls::AskYesNo(const std::string& caption, const std::string& text,
+                            std::function<void(bool yes)> answered) {
     Record(Line("AskYesNo", {caption, text}));
     Questions.push_back({caption, text});
-    if (Answers.empty()) {
-        return false;
+    if (AnswerLater) {
+        Unanswered.push_back(std::move(answered));
+        return;
     }
-    const bool yes = Answers.front();
-    Answers.pop_front();
-    return yes;
+    RunWhileBoxOpen();
+    bool yes = false;
+    if (!Answers.empty()) {
+        yes = Answers.front();
+        Answers.pop_front();
+    }
+    answered(yes);
 }
 
 void FakeControls::ShowError(const std::string& text) {
     Record(Line("ShowError", {text}));
     Errors.push_back(text);
+    RunWhileBoxOpen();
 }
 
-void FakeControls::ExitNow() {
-    Record("ExitNow()");
+void FakeControls::Quit() {
+    Record("Quit()");
     Exited = true;
-    throw ExitRequested{};
 }
 
 } // namespace pokopon::testing

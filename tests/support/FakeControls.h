@@ -14,11 +14,6 @@
 
 namespace pokopon::testing {
 
-// What the fake's ExitNow throws. It is no std::exception on purpose: the form's handlers stop
-// those and show them in the error box, and the end of the process has to get past them.
-struct ExitRequested {};
-
-std::string_view NameOf(Control control);
 std::string_view NameOf(Edit edit);
 std::string_view NameOf(TimerId timer);
 
@@ -32,7 +27,7 @@ class FakeControls : public FormControls {
         bool Visible = false;
         int Left = 0;
         int Top = 0;
-        TSize Size;
+        ControlSize Size;
     };
     struct Question {
         std::string Caption;
@@ -53,9 +48,17 @@ class FakeControls : public FormControls {
     std::vector<TRegion> Repainted;
     int FocusRequests = 0;
     std::vector<std::pair<int, int>> Beeps; // frequency, duration
-    // Answers to AskYesNo, first in first out; a question with none queued is answered No, the
-    // answer that changes nothing.
+    // Answers to AskYesNo, first in first out, given before the box returns, as a desktop's box
+    // does; a question with none queued is answered No, the answer that changes nothing.
     std::deque<bool> Answers;
+    // As a page's box: the question is left open, its answer to be given by calling it.
+    bool AnswerLater = false;
+    std::vector<std::function<void(bool yes)>> Unanswered;
+    // As a desktop's tone: the call returns when it has ended. A page's returns at once.
+    bool TonesBlock = true;
+    // What a desktop's box goes on delivering while it is open (its own message loop), run once
+    // inside the next box that opens.
+    std::function<void()> WhileBoxOpen;
     std::vector<Question> Questions;
     std::vector<std::string> Errors;
     bool Exited = false;
@@ -70,8 +73,7 @@ class FakeControls : public FormControls {
     [[nodiscard]] std::size_t CountOf(std::string_view prefix, std::size_t from = 0) const;
 
     // The timers, on simulated time. Setting a timer to the interval it has leaves it alone; any
-    // other value restarts it from now. A tone moves the clock on by its length, since it blocks
-    // the window thread.
+    // other value restarts it from now. A tone that blocks moves the clock on by its length.
     std::int64_t NowMs = 0;
     [[nodiscard]] int Interval(TimerId timer) const { return timers_.at(timer).IntervalMs; }
     [[nodiscard]] bool TimersRunning() const;
@@ -83,20 +85,21 @@ class FakeControls : public FormControls {
     void SetCaption(Control control, const std::string& caption) override;
     void SetVisible(Control control, bool visible) override;
     void Move(Control control, int left, int top) override;
-    TSize SizeOf(Control control) override;
+    ControlSize SizeOf(Control control) override;
     std::string EditText(Edit edit) override;
     void SetEditText(Edit edit, const std::string& text) override;
-    int ItemIndex() override;
+    int CharacterSetIndex() override;
     void SetItemIndex(int index) override;
-    bool SakebiChecked() override;
+    bool SoundsOn() override;
     void SetMenusEnabled(bool enabled) override;
     void RepaintPlayfield(const TRegion& changed) override;
     void FocusWindow() override;
     void SetTimerInterval(TimerId timer, int ms) override;
-    void Beep(int frequency, int durationMs) override;
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    bool PlayTone(int frequency, int durationMs) override;
+    void AskYesNo(const std::string& caption, const std::string& text,
+                  std::function<void(bool yes)> answered) override;
     void ShowError(const std::string& text) override;
-    [[noreturn]] void ExitNow() override;
+    void Quit() override;
 
   private:
     struct SimulatedTimer {
@@ -105,6 +108,7 @@ class FakeControls : public FormControls {
     };
 
     void Record(std::string line);
+    void RunWhileBoxOpen();
 
     std::map<TimerId, SimulatedTimer> timers_{{TimerId::Timer1, {}}, {TimerId::Timer2, {}}};
 };

@@ -1,6 +1,7 @@
 #include "RecordingWindow.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace pokopon::testing {
 
@@ -30,10 +31,10 @@ int RecordingWindow::CountOf(const std::string& prefix) const {
                                           [&](const std::string& c) { return c.starts_with(prefix); }));
 }
 
-int RecordingWindow::FieldWidth() {
+int RecordingWindow::FieldWidth() const {
     return Width;
 }
-int RecordingWindow::FieldHeight() {
+int RecordingWindow::FieldHeight() const {
     return Height;
 }
 void RecordingWindow::FillBackground() {
@@ -70,49 +71,63 @@ void RecordingWindow::RebuildSprites(int count) {
     Record(Args("RebuildSprites", {count}));
 }
 
-void RecordingWindow::SetIntroPanelCaption(const std::string& caption) {
-    IntroCaption = caption;
-    Record("IntroCaption(" + caption + ")");
+// The lines keep the control's own words: "IntroCaption(...)", "TimeVisible(1)", "HideKokubanS()".
+void RecordingWindow::SetCaption(Control control, const std::string& caption) {
+    const auto record = [&](std::string& kept, const char* name) {
+        kept = caption;
+        Record(std::string(name) + "(" + caption + ")");
+    };
+    switch (control) {
+    case Control::IntroPanel:
+        return record(IntroCaption, "IntroCaption");
+    case Control::TimePanel:
+        return record(TimeCaption, "TimeCaption");
+    case Control::SeisekiData:
+        return record(SeisekiCaption, "SeisekiCaption");
+    case Control::MisstouchData:
+        return record(MisstouchCaption, "MisstouchCaption");
+    case Control::KohyoMessage:
+        return record(KohyoCaption, "KohyoCaption");
+    default:
+        throw std::invalid_argument("the core sets no caption of this control");
+    }
 }
-void RecordingWindow::SetIntroPanelVisible(bool visible) {
-    IntroVisible = visible;
-    Record(Args("IntroVisible", {visible}));
+void RecordingWindow::SetVisible(Control control, bool visible) {
+    const auto record = [&](bool& kept, const char* name) {
+        kept = visible;
+        Record(Args(name, {visible}));
+    };
+    switch (control) {
+    case Control::IntroPanel:
+        return record(IntroVisible, "IntroVisible");
+    case Control::TimePanel:
+        return record(TimeVisible, "TimeVisible");
+    case Control::KokubanE:
+        return record(KokubanEVisible, "KokubanEVisible");
+    case Control::KokubanS:
+        if (visible) {
+            break;
+        }
+        KokubanSVisible = false;
+        return Record("HideKokubanS()");
+    default:
+        break;
+    }
+    throw std::invalid_argument("the core does not show or hide this control so");
 }
-void RecordingWindow::SetTimePanelCaption(const std::string& caption) {
-    TimeCaption = caption;
-    Record("TimeCaption(" + caption + ")");
-}
-void RecordingWindow::SetTimePanelVisible(bool visible) {
-    TimeVisible = visible;
-    Record(Args("TimeVisible", {visible}));
-}
-int RecordingWindow::TimePanelWidth() {
-    return TimePanelW;
-}
-void RecordingWindow::SetTimePanelPos(int left, int top) {
+void RecordingWindow::Move(Control control, int left, int top) {
+    if (control != Control::TimePanel) {
+        throw std::invalid_argument("the core moves only the time banner");
+    }
     TimePanelLeft = left;
     TimePanelTop = top;
     Record(Args("TimePanelPos", {left, top}));
 }
-void RecordingWindow::HideKokubanS() {
-    KokubanSVisible = false;
-    Record("HideKokubanS()");
-}
-void RecordingWindow::SetKokubanEVisible(bool visible) {
-    KokubanEVisible = visible;
-    Record(Args("KokubanEVisible", {visible}));
-}
-void RecordingWindow::SetSeisekiDataCaption(const std::string& caption) {
-    SeisekiCaption = caption;
-    Record("SeisekiCaption(" + caption + ")");
-}
-void RecordingWindow::SetMisstouchDataCaption(const std::string& caption) {
-    MisstouchCaption = caption;
-    Record("MisstouchCaption(" + caption + ")");
-}
-void RecordingWindow::SetKohyoMessageCaption(const std::string& caption) {
-    KohyoCaption = caption;
-    Record("KohyoCaption(" + caption + ")");
+ControlSize RecordingWindow::SizeOf(Control control) {
+    if (control != Control::TimePanel) {
+        throw std::invalid_argument("the core measures only the time banner");
+    }
+    return {TimePanelW, 33};
 }
 void RecordingWindow::SetMenusEnabled(bool enabled) {
     MenusEnabled = enabled;
@@ -124,13 +139,10 @@ bool RecordingWindow::SoundsOn() {
 int RecordingWindow::CharacterSetIndex() {
     return CharacterSet;
 }
-void RecordingWindow::SetTimer1Interval(int ms) {
-    Timer1 = ms;
-    Record(Args("Timer1", {ms}));
-}
-void RecordingWindow::SetTimer2Interval(int ms) {
-    Timer2 = ms;
-    Record(Args("Timer2", {ms}));
+void RecordingWindow::SetTimerInterval(TimerId timer, int ms) {
+    const bool first = timer == TimerId::Timer1;
+    (first ? Timer1 : Timer2) = ms;
+    Record(Args(first ? "Timer1" : "Timer2", {ms}));
 }
 void RecordingWindow::Beep(int frequency, int durationMs) {
     Record(Args("Beep", {frequency, durationMs}));

@@ -9,8 +9,14 @@ namespace pokopon::testing {
 
 // A window that keeps the state of its controls and writes every operation the core calls,
 // in order, as one line such as "DrawRise(2,6)" or "Timer1(30)".
-class RecordingWindow : public WindowOps {
+class RecordingWindow : public FieldOps,
+                        public ControlOps,
+                        public SettingsOps,
+                        public ClockOps,
+                        public SoundOps {
   public:
+    [[nodiscard]] WindowOps Ops() { return {*this, *this, *this, *this, *this}; }
+
     std::vector<std::string> Calls;
 
     int Width = 1000;
@@ -33,8 +39,8 @@ class RecordingWindow : public WindowOps {
     [[nodiscard]] std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
     [[nodiscard]] int CountOf(const std::string& prefix) const;
 
-    int FieldWidth() override;
-    int FieldHeight() override;
+    int FieldWidth() const override;
+    int FieldHeight() const override;
     void FillBackground() override;
     void DrawHole(int slot) override;
     void DrawRise(int slot, int step) override;
@@ -46,22 +52,16 @@ class RecordingWindow : public WindowOps {
     void SweepLine(int row) override;
     void Present() override;
     void RebuildSprites(int count) override;
-    void SetIntroPanelCaption(const std::string& caption) override;
-    void SetIntroPanelVisible(bool visible) override;
-    void SetTimePanelCaption(const std::string& caption) override;
-    void SetTimePanelVisible(bool visible) override;
-    int TimePanelWidth() override;
-    void SetTimePanelPos(int left, int top) override;
-    void HideKokubanS() override;
-    void SetKokubanEVisible(bool visible) override;
-    void SetSeisekiDataCaption(const std::string& caption) override;
-    void SetMisstouchDataCaption(const std::string& caption) override;
-    void SetKohyoMessageCaption(const std::string& caption) override;
+
+    void SetCaption(Control control, const std::string& caption) override;
+    void SetVisible(Control control, bool visible) override;
+    void Move(Control control, int left, int top) override;
+    ControlSize SizeOf(Control control) override;
     void SetMenusEnabled(bool enabled) override;
+
     bool SoundsOn() override;
     int CharacterSetIndex() override;
-    void SetTimer1Interval(int ms) override;
-    void SetTimer2Interval(int ms) override;
+    void SetTimerInterval(TimerId timer, int ms) override;
     void Beep(int frequency, int durationMs) override;
 
   private:

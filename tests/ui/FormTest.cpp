@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 #include "platform/qt/FontFallbacks.h"
-#include "tests/support/KeyFor.h"
+#include "simulation/KeyFor.h"
 #include "tests/support/LoadedLibraries.h"
 
 #include <QTest>
@@ -27,8 +27,8 @@ const bool SoundLibraryAtStart = AnySoundLibraryLoaded();
 TEST(FormShow, LaysTheWindowOutForItsClientArea) {
     ShownForm f;
     ASSERT_EQ(f.ui.ClientArea->size(), QSize(1000, 700));
-    EXPECT_EQ(f.form.Logic().FieldWidth(), 1000);
-    EXPECT_EQ(f.form.Logic().FieldHeight(), 700);
+    EXPECT_EQ(f.form.Logic().Ops().Field.FieldWidth(), 1000);
+    EXPECT_EQ(f.form.Logic().Ops().Field.FieldHeight(), 700);
     EXPECT_EQ(f.ui.DispImage->geometry(), QRect(0, 0, 1000, 700));
     EXPECT_EQ(f.ui.SetteiPanel->pos(), QPoint(284, 96));
     EXPECT_EQ(f.ui.KokubanS->pos(), QPoint(284, 164));
@@ -43,7 +43,7 @@ TEST(FormShow, LaysTheWindowOutForItsClientArea) {
     EXPECT_TRUE(f.ui.KokubanS->isVisible());
     EXPECT_EQ(f.ui.PokCountEdit->text(), "8");
     EXPECT_EQ(f.ui.LimitTimeEdit->text(), "30");
-    EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 4);
+    EXPECT_EQ(f.form.CharacterSetIndex(), 4);
     EXPECT_EQ(f.form.windowTitle(), "ぽこぽん");
     EXPECT_TRUE(f.MenusEnabled());
     // The empty playfield is on the screen, beside the start board.
@@ -131,7 +131,7 @@ TEST(Settings, CancelRestoresTheCharacterSetAndConfirmTakesIt) {
     f.OpenSettings();
     f.ui.RadioItem0->setChecked(true);
     QTest::mouseClick(f.ui.CancelButton, Qt::LeftButton);
-    EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 4);
+    EXPECT_EQ(f.form.CharacterSetIndex(), 4);
     EXPECT_EQ(f.s.CharCount, 21);
     EXPECT_TRUE(f.MenusEnabled());
 
@@ -139,7 +139,7 @@ TEST(Settings, CancelRestoresTheCharacterSetAndConfirmTakesIt) {
     f.ui.RadioItem6->setChecked(true);
     f.Confirm("8", "30");
     EXPECT_EQ(f.s.CharCount, 36);
-    EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 6);
+    EXPECT_EQ(f.form.CharacterSetIndex(), 6);
 }
 
 TEST(Settings, ThePanelHidesTheStartBoardBehindIt) {
@@ -155,9 +155,9 @@ TEST(Settings, ThePanelHidesTheStartBoardBehindIt) {
 
 TEST(Settings, TheSqueakBoxIsReadWhenASoundWouldPlay) {
     ShownForm f;
-    EXPECT_FALSE(f.form.Logic().SoundsOn());
+    EXPECT_FALSE(f.form.SoundsOn());
     f.ui.SakebiCheckBox->setChecked(true);
-    EXPECT_TRUE(f.form.Logic().SoundsOn());
+    EXPECT_TRUE(f.form.SoundsOn());
 }
 
 TEST(Settings, TickingTheSqueakBoxOpensTheSpeakerAndNothingBeforeLoadsIt) {
@@ -236,7 +236,7 @@ TEST(SettingsKeys, AltCCancelsAndAltYConfirmsWhileTheMenusAreDisabled) {
     QTest::keyClick(f.ui.PokCountEdit, Qt::Key_C, Qt::AltModifier);
     ASSERT_TRUE(WaitFor([&] { return !f.ui.SetteiPanel->isVisible(); }, 2000)) << "Alt+C cancels";
     EXPECT_EQ(f.ui.PokCountEdit->text(), "8");
-    EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 4);
+    EXPECT_EQ(f.form.CharacterSetIndex(), 4);
     EXPECT_EQ(f.s.PokCount, 8);
     EXPECT_TRUE(f.MenusEnabled());
 
@@ -289,7 +289,7 @@ TEST(Menus, AreDisabledDuringAGameAndBackAfterAnInterrupt) {
 
     f.s.Phase = PhasePlay;
     f.ui.TimePanel->show();
-    f.form.Logic().SetTimer2Interval(1000);
+    f.form.Logic().Ops().Clock.SetTimerInterval(TimerId::Timer2, 1000);
     QTest::mouseDClick(f.ui.TimePanel, Qt::LeftButton);
     EXPECT_EQ(f.s.Phase, PhaseIdle);
     EXPECT_EQ(f.ui.TimePanel->text(), "中断しちゃった。");

@@ -71,10 +71,10 @@ void PresentHoleAt(ShownForm& f, int x, int y) {
     for (auto& record : f.s.Pokopons) {
         record = std::make_unique<TPokopon>();
     }
-    f.form.Logic().RebuildSprites(f.s.PokCount);
+    f.form.Logic().Ops().Field.RebuildSprites(f.s.PokCount);
     f.s.Slot(0).X = x;
     f.s.Slot(0).Y = y;
-    f.form.Logic().DrawHole(0);
+    f.form.Logic().Ops().Field.DrawHole(0);
 }
 
 // The start board comes off the field when a game starts, and the field's fill is presented only
@@ -88,7 +88,7 @@ TEST(WhatTheScreenShows, UnderTheStartBoardTheLastPresentedPictureUntilTheFirstT
     ASSERT_NE(presented, Shown(f.form, area)) << "the board covers the hole";
 
     f.ui.StartMenu->trigger();
-    f.form.Logic().SetTimer1Interval(0); // the first tick waits for the test
+    f.form.Logic().Ops().Clock.SetTimerInterval(TimerId::Timer1, 0); // the first tick waits for the test
     QCoreApplication::processEvents();
     ASSERT_FALSE(f.ui.KokubanS->isVisible());
     EXPECT_EQ(Shown(f.form, area), presented);
@@ -108,11 +108,11 @@ TEST(WhatTheScreenShows, NothingDrawnAfterThePresentUntilTheNextPresent) {
     const PixelGrid presented = Snapshot(f.form.Field().GrImage(), area);
     EXPECT_EQ(Shown(f.form, area), presented) << "on the screen without a pass of the event loop";
 
-    f.form.Logic().SinkAt(100, 100);
+    f.form.Logic().Ops().Field.SinkAt(100, 100);
     QCoreApplication::processEvents();
     EXPECT_EQ(Shown(f.form, area), presented);
 
-    f.form.Logic().Present();
+    f.form.Logic().Ops().Field.Present();
     EXPECT_EQ(Shown(f.form, area), Snapshot(f.form.Field().GrImage(), area));
     EXPECT_NE(Shown(f.form, area), presented);
 }
@@ -126,8 +126,8 @@ TEST(WindowFaults, ResizingAndMinimisingDuringPlayNeitherStopsNorCorruptsTheGame
         f.form.resize(size);
         WaitFor([] { return false; }, 300); // let a few ticks draw at the new size
         EXPECT_EQ(f.ui.DispImage->size(), f.ui.ClientArea->size());
-        EXPECT_EQ(f.form.Logic().FieldWidth(), f.ui.ClientArea->width());
-        f.form.Logic().Present();
+        EXPECT_EQ(f.form.Logic().Ops().Field.FieldWidth(), f.ui.ClientArea->width());
+        f.form.Logic().Ops().Field.Present();
         EXPECT_TRUE(DisplayMatchesPlayfield(f.form)) << size.width() << "x" << size.height();
     }
     f.form.showMinimized();

@@ -2,6 +2,7 @@
 
 #include "FormFonts.h"
 #include "platform/qt/VirtualKey.h"
+#include "ui/shared/KeyRoute.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,8 +14,17 @@
 
 using namespace pokopon;
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), FormServices(logic_) {
+namespace {
+
+KeyPress KeyPressOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers();
+    return {VirtualKeyCode(event), held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
+            held.testFlag(Qt::AltModifier)};
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_) {
     ui_.setupUi(this);
     ApplyFormFonts(ui_);
     // The window takes the game's keys itself; an input method must leave them alone.
@@ -23,6 +33,8 @@ TForm1::TForm1(QWidget* parent)
     // panel's controls.
     setFocusPolicy(Qt::ClickFocus);
     ui_.ClientArea->installEventFilter(this);
+    ui_.SetteiButton->installEventFilter(this);
+    ui_.CancelButton->installEventFilter(this);
     // GrImage is the only picture of the field: DispImage's control paints each present from it
     // into the window's backing store, which keeps what was presented (see RepaintPlayfield).
     ui_.GrImage->SetField(&logic_.Field());
@@ -110,7 +122,7 @@ void TForm1::Move(Control control, int left, int top) {
     Widget(control)->move(left, top);
 }
 
-TSize TForm1::SizeOf(Control control) {
+ControlSize TForm1::SizeOf(Control control) {
     const QSize size = Widget(control)->size();
     return {size.width(), size.height()};
 }
@@ -120,10 +132,11 @@ std::string TForm1::EditText(Edit edit) {
 }
 
 void TForm1::SetEditText(Edit edit, const std::string& text) {
-    (edit == Edit::PokCountEdit ? ui_.PokCountEdit : ui_.LimitTimeEdit)->setText(QString::fromStdString(text));
+    (edit == Edit::PokCountEdit ? ui_.PokCountEdit : ui_.LimitTimeEdit)
+        ->setText(QString::fromStdString(text));
 }
 
-int TForm1::ItemIndex() {
+int TForm1::CharacterSetIndex() {
     const auto buttons = ui_.RadioGroup1Items->buttons();
     return static_cast<int>(buttons.indexOf(ui_.RadioGroup1Items->checkedButton()));
 }
@@ -154,7 +167,7 @@ void TForm1::KeepRadioGroupOneTabStop() {
     }
 }
 
-bool TForm1::SakebiChecked() {
+bool TForm1::SoundsOn() {
     return ui_.SakebiCheckBox->isChecked();
 }
 
@@ -188,7 +201,7 @@ void TForm1::FocusWindow() {
     setFocus();
 }
 
-void TForm1::ExitNow() {
+void TForm1::Quit() {
     std::_Exit(0);
 }
 
@@ -207,8 +220,9 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::event(QEvent* event) {
-    // While a game runs every key is the player's: Alt with a letter must not go to the menu bar.
-    if (event->type() == QEvent::ShortcutOverride && State().Phase != PhaseIdle) {
+    // A key of the game must not go to the menu bar as a shortcut: Qt asks first.
+    if (event->type() == QEvent::ShortcutOverride && InGame() &&
+        RouteKey(KeyPressOf(*static_cast<QKeyEvent*>(event)), KeyFocus::Window, true) == KeyRoute::Game) {
         event->accept();
         return true;
     }
@@ -216,7 +230,14 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !laidOut_ && windowHandle()->isExposed()) {
+    if (event->type() == QEvent::KeyPress && (watched == ui_.SetteiButton || watched == ui_.CancelButton) &&
+        RouteKey(KeyPressOf(*static_cast<QKeyEvent*>(event)), KeyFocus::Button, InGame()) ==
+            KeyRoute::PressButton) {
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !laidOut_ &&
+        windowHandle()->isExposed()) {
         LayOutForClientArea();
     }
     if (watched == ui_.ClientArea && event->type() == QEvent::Resize && laidOut_) {
@@ -228,19 +249,26 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    const bool focusKey = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (!focusKey) {
+    if (RouteKey(KeyPressOf(*event), KeyFocus::Window, InGame()) == KeyRoute::Game) {
         FormKeyDown(VirtualKeyCode(*event));
+    } else {
+        QMainWindow::keyPressEvent(event);
     }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (logic_.FormClose()) {
-        event->accept();
-    } else {
-        event->ignore();
+    if (!closeConfirmed_) {
+        asking_ = true;
+        logic_.FormClose([this] {
+            closeConfirmed_ = true;
+            // An answer that comes after the event has been answered closes the window itself.
+            if (!asking_) {
+                close();
+            }
+        });
+        asking_ = false;
     }
+    event->setAccepted(closeConfirmed_);
 }
 
 void TForm1::FitImagesToClientArea() {

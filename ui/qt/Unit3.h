@@ -41,16 +41,16 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     void SetCaption(pokopon::Control control, const std::string& caption) override;
     void SetVisible(pokopon::Control control, bool visible) override;
     void Move(pokopon::Control control, int left, int top) override;
-    pokopon::TSize SizeOf(pokopon::Control control) override;
+    pokopon::ControlSize SizeOf(pokopon::Control control) override;
     std::string EditText(pokopon::Edit edit) override;
     void SetEditText(pokopon::Edit edit, const std::string& text) override;
-    int ItemIndex() override;
+    int CharacterSetIndex() override;
     void SetItemIndex(int index) override;
-    bool SakebiChecked() override;
+    bool SoundsOn() override;
     void SetMenusEnabled(bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
-    [[noreturn]] void ExitNow() override;
+    void Quit() override;
 
   protected:
     bool event(QEvent* event) override;
@@ -61,6 +61,7 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
 
   private:
     QWidget* Widget(pokopon::Control control);
+    [[nodiscard]] bool InGame() { return State().Phase != pokopon::PhaseIdle; }
     void FillWorkArea();
     void LayOutForClientArea();
     void FitImagesToClientArea();
@@ -71,4 +72,7 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     QRect workArea_;
     bool shown_ = false;
     bool laidOut_ = false;
+    // The player has agreed to close the window; `asking_` while the question is open.
+    bool closeConfirmed_ = false;
+    bool asking_ = false;
 };

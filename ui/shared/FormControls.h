@@ -1,69 +1,50 @@
 #pragma once
 
-#include "platform/TRect.h"
+#include "core/ClockOps.h"
+#include "core/ControlOps.h"
 #include "platform/TRegion.h"
 
+#include <functional>
 #include <string>
 
 namespace pokopon {
-
-// The controls that the window's rules place, show, fill and read.
-enum class Control {
-    TimePanel,
-    IntroPanel,
-    KokubanS,
-    KokubanE,
-    SetteiPanel,
-    SeisekiData,
-    MisstouchData,
-    KohyoMessage,
-};
 
 enum class Edit {
     PokCountEdit,
     LimitTimeEdit,
 };
 
-enum class TimerId {
-    Timer1,
-    Timer2,
-};
-
-// What the window's rules need of one platform's window: its controls by name, its timers, its
-// speaker and its boxes. Each platform's form implements it over its own controls; the tests,
-// over plain values.
-class FormControls {
+// What the window's rules need of one platform's window beyond the game's roles: its edits, its
+// radio group's choice, the playfield's repaint, the keyboard focus, its boxes and its end. Each
+// platform's form implements it over its own controls; the tests, over plain values.
+//
+// Nothing here needs to block: a box's answer, a tone's end and the end of the program are
+// events the rules continue from. A desktop answers them before the call returns (its boxes and
+// tones run inside the call, their message loops delivering the timers meanwhile); a page
+// answers later.
+class FormControls : public ControlOps, public SettingsOps, public ClockOps {
   public:
-    virtual ~FormControls() = default;
-
-    virtual void SetCaption(Control control, const std::string& caption) = 0;
-    virtual void SetVisible(Control control, bool visible) = 0;
-    virtual void Move(Control control, int left, int top) = 0;
-    [[nodiscard]] virtual TSize SizeOf(Control control) = 0;
-
     [[nodiscard]] virtual std::string EditText(Edit edit) = 0;
     virtual void SetEditText(Edit edit, const std::string& text) = 0;
-    // RadioGroup1's item index; -1 when no item is checked.
-    [[nodiscard]] virtual int ItemIndex() = 0;
     virtual void SetItemIndex(int index) = 0;
-    [[nodiscard]] virtual bool SakebiChecked() = 0;
-    // SetteiMenu, StartMenu and QuitMenu together.
-    virtual void SetMenusEnabled(bool enabled) = 0;
 
-    // The part of DispImage that changed, to be painted again from it.
+    // The part of the playfield that a present changed, to be shown again.
     virtual void RepaintPlayfield(const TRegion& changed) = 0;
     // Keys come to the window itself again, not to a control of the settings panel.
     virtual void FocusWindow() = 0;
 
-    // 0 stops the timer.
-    virtual void SetTimerInterval(TimerId timer, int ms) = 0;
-    // Returns when the tone has ended.
-    virtual void Beep(int frequency, int durationMs) = 0;
+    // Plays a tone; true when it has ended by the time the call returns. Otherwise the platform
+    // calls FormLogic::ToneEnded once it has, and the window's events wait until then.
+    [[nodiscard]] virtual bool PlayTone(int frequency, int durationMs) = 0;
 
-    [[nodiscard]] virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // A Yes/No box; `answered` gets whether Yes was chosen. The game goes on behind the box.
+    virtual void AskYesNo(const std::string& caption, const std::string& text,
+                          std::function<void(bool yes)> answered) = 0;
+    // The standard error box.
     virtual void ShowError(const std::string& text) = 0;
-    // Ends the process at once with exit code 0, without closing the window first.
-    [[noreturn]] virtual void ExitNow() = 0;
+    // The program ends at once with exit code 0, without closing the window first. A platform
+    // that cannot end itself shows that the game has ended.
+    virtual void Quit() = 0;
 };
 
 } // namespace pokopon

@@ -4,10 +4,13 @@
 #include "core/GameStart.h"
 #include "core/KeyMatch.h"
 #include "core/KeyTable.h"
+#include "core/PlayPhase.h"
 #include "platform/ExceptionBox.h"
 #include "platform/StrToInt.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace pokopon {
 
@@ -16,9 +19,13 @@ const std::string NoticeCaption = "お知らせ";
 } // namespace
 
 FormLogic::FormLogic(FormControls& controls, SeedSource seed, PresentTo presentTo)
-    : controls_(controls), seed_(std::move(seed)), playfield_(state_, presentTo) {}
+    : controls_(controls), seed_(std::move(seed)),
+      playfield_(state_, presentTo,
+                 [&controls](const TRegion& changed) { controls.RepaintPlayfield(changed); }) {}
 
-template <class Body> void FormLogic::Handle(Body&& body) {
+// ---- delivery -----------------------------------------------------------------------------------
+
+void FormLogic::Guarded(const std::function<void()>& body) {
     try {
         body();
     } catch (const std::exception& error) {
@@ -26,23 +33,66 @@ template <class Body> void FormLogic::Handle(Body&& body) {
     }
 }
 
+void FormLogic::Run(Event event, const std::function<void()>& body) {
+    Running(event) = true;
+    Guarded(body);
+    Running(event) = false;
+}
+
+void FormLogic::Deliver(Event event, std::function<void()> body) {
+    if (tonesPlaying_ > 0 || Running(event)) {
+        // Expiries that fall due while the thread is held come once, as a late timer's do.
+        const bool tick = event == Event::Tick1 || event == Event::Tick2;
+        const bool waiting =
+            std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.Kind == event; });
+        if (!(tick && waiting)) {
+            held_.push_back({event, std::move(body)});
+        }
+        return;
+    }
+    Run(event, body);
+    RunHeld();
+}
+
+void FormLogic::RunHeld() {
+    while (!held_.empty() && tonesPlaying_ == 0 && !Running(held_.front().Kind)) {
+        const Held next = std::move(held_.front());
+        held_.pop_front();
+        Run(next.Kind, next.Body);
+    }
+}
+
+void FormLogic::Beep(int frequency, int durationMs) {
+    if (!controls_.PlayTone(frequency, durationMs)) {
+        ++tonesPlaying_;
+    }
+}
+
+void FormLogic::ToneEnded() {
+    if (tonesPlaying_ > 0) {
+        --tonesPlaying_;
+    }
+    RunHeld();
+}
+
 // ---- handlers ---------------------------------------------------------------------------------
 
-void FormLogic::FormShow(TSize clientArea) {
-    Handle([&] {
+void FormLogic::FormShow(ControlSize clientArea) {
+    Deliver(Event::Show, [this, clientArea] {
         // The fill first, so that the new picture is written once, by it.
-        FillBackground();
+        playfield_.FillBackground();
         playfield_.Resize(clientArea.Width, clientArea.Height);
         controls_.SetEditText(Edit::PokCountEdit, std::to_string(state_.PokCount));
         controls_.SetEditText(Edit::LimitTimeEdit, std::to_string(state_.LimitTime));
         controls_.SetItemIndex(4);
 
-        const int w = FieldWidth();
-        const int h = FieldHeight();
+        const int w = playfield_.FieldWidth();
+        const int h = playfield_.FieldHeight();
         // The boards and the settings panel centre on 40 % of the height.
         const auto centre = [&](Control control) {
-            const TSize size = controls_.SizeOf(control);
-            controls_.Move(control, w / 2 - size.Width / 2, static_cast<int>(h * 0.8 * 0.5 - size.Height / 2));
+            const ControlSize size = controls_.SizeOf(control);
+            controls_.Move(control, w / 2 - size.Width / 2,
+                           static_cast<int>(h * 0.8 * 0.5 - size.Height / 2));
         };
         centre(Control::SetteiPanel);
         controls_.SetVisible(Control::SetteiPanel, false);
@@ -53,64 +103,73 @@ void FormLogic::FormShow(TSize clientArea) {
         controls_.SetVisible(Control::KokubanS, true);
         centre(Control::KokubanE);
         controls_.SetVisible(Control::KokubanE, false);
-        state_.MarginX = static_cast<int>(w * 0.1);
-        state_.MarginY = static_cast<int>(h * 0.1);
-        Present();
+        SetMargins(state_, w, h);
+        playfield_.Present();
         state_.Rng.Seed(seed_());
         controls_.FocusWindow();
     });
 }
 
-void FormLogic::ClientAreaResized(TSize clientArea) {
-    Handle([&] {
+void FormLogic::ClientAreaResized(ControlSize clientArea) {
+    Deliver(Event::Resize, [this, clientArea] {
         playfield_.Resize(clientArea.Width, clientArea.Height);
-        Repaint(TRect{0, 0, clientArea.Width, clientArea.Height});
+        const TRegion all(TRect{0, 0, clientArea.Width, clientArea.Height});
+        if (!all.IsEmpty()) {
+            controls_.RepaintPlayfield(all);
+        }
     });
 }
 
 void FormLogic::FormKeyDown(std::uint16_t key) {
-    Handle([&] { KeyDown(state_, *this, key); });
+    Deliver(Event::Key, [this, key] { KeyDown(state_, Ops(), key); });
 }
 
-bool FormLogic::FormClose() {
-    // The game goes on behind the question: the box's own loop keeps the timers running.
-    bool close = false;
-    Handle([&] { close = controls_.AskYesNo(NoticeCaption, "本当に終わっちゃっていいの？"); });
-    return close;
+void FormLogic::FormClose(std::function<void()> close) {
+    // The game goes on behind the question.
+    Deliver(Event::Close, [this, close = std::move(close)] {
+        controls_.AskYesNo(NoticeCaption, "本当に終わっちゃっていいの？", [this, close](bool yes) {
+            if (yes) {
+                Guarded(close);
+            }
+        });
+    });
 }
 
 void FormLogic::Timer1Timer() {
-    Handle([&] { pokopon::Timer1Timer(state_, *this); });
+    Deliver(Event::Tick1, [this] { pokopon::Timer1Timer(state_, Ops()); });
 }
 
 void FormLogic::Timer2Timer() {
-    Handle([&] { pokopon::Timer2Timer(state_, *this); });
+    Deliver(Event::Tick2, [this] { pokopon::Timer2Timer(state_, Ops()); });
 }
 
 void FormLogic::SetteiMenuClick() {
-    Handle([&] {
-        SetMenusEnabled(false);
+    Deliver(Event::Menu, [this] {
+        controls_.SetMenusEnabled(false);
         state_.SavedCount = state_.PokCount;
         state_.SavedTime = state_.LimitTime;
-        state_.SavedKind = CharacterSetIndex();
+        state_.SavedKind = controls_.CharacterSetIndex();
         controls_.SetVisible(Control::SetteiPanel, true);
     });
 }
 
 void FormLogic::StartMenuClick() {
-    Handle([&] { StartGame(state_, *this); });
+    Deliver(Event::Menu, [this] { StartGame(state_, Ops()); });
 }
 
 void FormLogic::QuitMenuClick() {
-    Handle([&] {
-        if (controls_.AskYesNo(NoticeCaption, "終わっちゃっていいの？")) {
-            controls_.ExitNow(); // at once: the window is not closed first, so no close confirmation
-        }
+    Deliver(Event::Menu, [this] {
+        controls_.AskYesNo(NoticeCaption, "終わっちゃっていいの？", [this](bool yes) {
+            if (yes) {
+                // At once: the window is not closed first, so there is no close confirmation.
+                Guarded([this] { controls_.Quit(); });
+            }
+        });
     });
 }
 
 void FormLogic::SetteiButtonClick() {
-    Handle([&] {
+    Deliver(Event::Button, [this] {
         // The checks stop at the first that fails: the time is not read when the count is out of
         // range. A text that is no number throws, and the box shows it with nothing changed.
         const int n = StrToInt(controls_.EditText(Edit::PokCountEdit));
@@ -121,7 +180,7 @@ void FormLogic::SetteiButtonClick() {
             valid = t >= 10 && t <= 60;
         }
         if (!valid) {
-            if (SoundsOn()) {
+            if (controls_.SoundsOn()) {
                 Beep(800, 100);
             }
             ResetEdits();
@@ -129,13 +188,13 @@ void FormLogic::SetteiButtonClick() {
         }
         state_.PokCount = n;
         state_.LimitTime = t;
-        state_.CharCount = CharCountFor(CharacterSetIndex(), state_.CharCount);
+        state_.CharCount = CharCountFor(controls_.CharacterSetIndex(), state_.CharCount);
         CloseSettings();
     });
 }
 
 void FormLogic::CancelButtonClick() {
-    Handle([&] {
+    Deliver(Event::Button, [this] {
         ResetEdits();
         controls_.SetItemIndex(state_.SavedKind);
         CloseSettings();
@@ -143,7 +202,7 @@ void FormLogic::CancelButtonClick() {
 }
 
 void FormLogic::TimePanelDblClick() {
-    Handle([&] { InterruptGame(state_, *this); });
+    Deliver(Event::DblClick, [this] { InterruptGame(state_, Ops()); });
 }
 
 void FormLogic::ResetEdits() {
@@ -153,70 +212,8 @@ void FormLogic::ResetEdits() {
 
 void FormLogic::CloseSettings() {
     controls_.SetVisible(Control::SetteiPanel, false);
-    SetMenusEnabled(true);
+    controls_.SetMenusEnabled(true);
     controls_.FocusWindow();
-}
-
-void FormLogic::Repaint(const TRegion& changed) {
-    if (!changed.IsEmpty()) {
-        controls_.RepaintPlayfield(changed);
-    }
-}
-
-// ---- window operations ------------------------------------------------------------------------
-
-void FormLogic::SetIntroPanelCaption(const std::string& caption) {
-    controls_.SetCaption(Control::IntroPanel, caption);
-}
-void FormLogic::SetIntroPanelVisible(bool visible) {
-    controls_.SetVisible(Control::IntroPanel, visible);
-}
-void FormLogic::SetTimePanelCaption(const std::string& caption) {
-    controls_.SetCaption(Control::TimePanel, caption);
-}
-void FormLogic::SetTimePanelVisible(bool visible) {
-    controls_.SetVisible(Control::TimePanel, visible);
-}
-int FormLogic::TimePanelWidth() {
-    return controls_.SizeOf(Control::TimePanel).Width;
-}
-void FormLogic::SetTimePanelPos(int left, int top) {
-    controls_.Move(Control::TimePanel, left, top);
-}
-void FormLogic::HideKokubanS() {
-    controls_.SetVisible(Control::KokubanS, false);
-}
-void FormLogic::SetKokubanEVisible(bool visible) {
-    controls_.SetVisible(Control::KokubanE, visible);
-}
-void FormLogic::SetSeisekiDataCaption(const std::string& caption) {
-    controls_.SetCaption(Control::SeisekiData, caption);
-}
-void FormLogic::SetMisstouchDataCaption(const std::string& caption) {
-    controls_.SetCaption(Control::MisstouchData, caption);
-}
-void FormLogic::SetKohyoMessageCaption(const std::string& caption) {
-    controls_.SetCaption(Control::KohyoMessage, caption);
-}
-void FormLogic::SetMenusEnabled(bool enabled) {
-    controls_.SetMenusEnabled(enabled);
-}
-bool FormLogic::SoundsOn() {
-    return controls_.SakebiChecked();
-}
-int FormLogic::CharacterSetIndex() {
-    return controls_.ItemIndex();
-}
-void FormLogic::SetTimer1Interval(int ms) {
-    timer1Interval_ = ms;
-    controls_.SetTimerInterval(TimerId::Timer1, ms);
-}
-void FormLogic::SetTimer2Interval(int ms) {
-    timer2Interval_ = ms;
-    controls_.SetTimerInterval(TimerId::Timer2, ms);
-}
-void FormLogic::Beep(int frequency, int durationMs) {
-    controls_.Beep(frequency, durationMs);
 }
 
 } // namespace pokopon

@@ -6,16 +6,25 @@
 #include "core/WindowOps.h"
 #include "drawing/Playfield.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <functional>
 
 namespace pokopon {
 
-// The window's handlers and the window operations of the game core, written once for every
-// platform over FormControls. Each platform's TForm1 creates its controls and forwards their
-// events here. Every handler stops what it throws and shows it in the error box.
-class FormLogic : public WindowOps {
+// The window's handlers, written once for every platform over FormControls. Each platform's
+// TForm1 creates its controls and forwards their events here. Every handler stops what it throws
+// and shows it in the error box.
+//
+// No handler is entered again from inside itself (a box that a handler opens goes on delivering
+// the timers, and the tick that threw may open one), and no event is handled while a tone plays
+// on a platform whose tones do not block. Such events wait here and run in order afterwards, as
+// they would in a blocked window thread's queue: each key press and click, and a timer's expiry
+// once however many fell due.
+class FormLogic : private SoundOps {
   public:
     // The seed of the random generator, read when the window is first shown.
     using SeedSource = std::function<std::uint32_t()>;
@@ -27,14 +36,14 @@ class FormLogic : public WindowOps {
 
     GameState& State() { return state_; }
     [[nodiscard]] const Playfield& Field() const { return playfield_; }
-    [[nodiscard]] int Timer1Interval() const { return timer1Interval_; }
-    [[nodiscard]] int Timer2Interval() const { return timer2Interval_; }
+    // The game's roles as this window provides them.
+    [[nodiscard]] WindowOps Ops() { return {playfield_, controls_, controls_, controls_, *this}; }
 
     // Handlers. FormShow lays the window out for the client area it has once it fills the work
-    // area; FormClose answers whether the window may close.
-    void FormShow(TSize clientArea);
+    // area; FormClose calls `close` once the player has agreed to close the window.
+    void FormShow(ControlSize clientArea);
     void FormKeyDown(std::uint16_t key);
-    [[nodiscard]] bool FormClose();
+    void FormClose(std::function<void()> close);
     void Timer1Timer();
     void Timer2Timer();
     void SetteiMenuClick();
@@ -46,52 +55,38 @@ class FormLogic : public WindowOps {
 
     // The client area changed after the first show: the playfield follows it, keeping its picture
     // and gaining background; the game itself does not react.
-    void ClientAreaResized(TSize clientArea);
+    void ClientAreaResized(ControlSize clientArea);
 
-    // Window operations for the game core.
-    int FieldWidth() override { return playfield_.FieldWidth(); }
-    int FieldHeight() override { return playfield_.FieldHeight(); }
-    void FillBackground() override { playfield_.FillBackground(); }
-    void DrawHole(int slot) override { Repaint(playfield_.DrawHole(slot)); }
-    void DrawRise(int slot, int step) override { Repaint(playfield_.DrawRise(slot, step)); }
-    void DrawLetter(int slot) override { Repaint(playfield_.DrawLetter(slot)); }
-    void ClearLetter(int slot) override { Repaint(playfield_.ClearLetter(slot)); }
-    void EraseCell(int slot) override { Repaint(playfield_.EraseCell(slot)); }
-    void SinkAt(int x, int y) override { playfield_.SinkAt(x, y); }
-    void SinkOnePixel(int slot) override { Repaint(playfield_.SinkOnePixel(slot)); }
-    void SweepLine(int row) override { Repaint(playfield_.SweepLine(row)); }
-    void Present() override { Repaint(playfield_.Present()); }
-    void RebuildSprites(int count) override { playfield_.RebuildSprites(count); }
-    void SetIntroPanelCaption(const std::string& caption) override;
-    void SetIntroPanelVisible(bool visible) override;
-    void SetTimePanelCaption(const std::string& caption) override;
-    void SetTimePanelVisible(bool visible) override;
-    int TimePanelWidth() override;
-    void SetTimePanelPos(int left, int top) override;
-    void HideKokubanS() override;
-    void SetKokubanEVisible(bool visible) override;
-    void SetSeisekiDataCaption(const std::string& caption) override;
-    void SetMisstouchDataCaption(const std::string& caption) override;
-    void SetKohyoMessageCaption(const std::string& caption) override;
-    void SetMenusEnabled(bool enabled) override;
-    bool SoundsOn() override;
-    int CharacterSetIndex() override;
-    void SetTimer1Interval(int ms) override;
-    void SetTimer2Interval(int ms) override;
-    void Beep(int frequency, int durationMs) override;
+    // A tone that PlayTone left playing has ended.
+    void ToneEnded();
 
   private:
-    template <class Body> void Handle(Body&& body);
-    void Repaint(const TRegion& changed);
+    enum class Event { Show, Resize, Key, Close, Tick1, Tick2, Menu, Button, DblClick };
+    static constexpr std::size_t EventCount = 9;
+
+    // Runs `body` now, or holds it while it cannot run yet.
+    void Deliver(Event event, std::function<void()> body);
+    void Run(Event event, const std::function<void()>& body);
+    void RunHeld();
+    [[nodiscard]] bool& Running(Event event) { return running_[static_cast<std::size_t>(event)]; }
+    // Stops what `body` throws, showing it in the error box.
+    void Guarded(const std::function<void()>& body);
+    void Beep(int frequency, int durationMs) override;
     void ResetEdits();
     void CloseSettings();
+
+    struct Held {
+        Event Kind;
+        std::function<void()> Body;
+    };
 
     FormControls& controls_;
     SeedSource seed_;
     GameState state_;
     Playfield playfield_;
-    int timer1Interval_ = 0;
-    int timer2Interval_ = 0;
+    int tonesPlaying_ = 0;
+    std::array<bool, EventCount> running_{};
+    std::deque<Held> held_;
 };
 
 } // namespace pokopon

@@ -2,6 +2,8 @@
 
 #include "platform/MessageBoxes.h"
 
+#include <utility>
+
 namespace pokopon {
 
 FormServices::FormServices(FormLogic& logic)
@@ -11,18 +13,22 @@ void FormServices::SetTimerInterval(TimerId timer, int ms) {
     (timer == TimerId::Timer1 ? timer1_ : timer2_).SetInterval(ms);
 }
 
-void FormServices::Beep(int frequency, int durationMs) {
+bool FormServices::PlayTone(int frequency, int durationMs) {
     speaker_.Beep(frequency, durationMs);
+    return true;
 }
 
 void FormServices::SakebiCheckBoxChanged() {
-    if (SakebiChecked()) {
+    if (SoundsOn()) {
         speaker_.Prepare();
     }
 }
 
-bool FormServices::AskYesNo(const std::string& caption, const std::string& text) {
-    return pokopon::AskYesNo(caption, text);
+void FormServices::AskYesNo(const std::string& caption, const std::string& text,
+                            std::function<void(bool yes)> answered) {
+    // The box's own message loop keeps the timers running until it is answered.
+    const bool yes = pokopon::AskYesNo(caption, text);
+    answered(yes);
 }
 
 void FormServices::ShowError(const std::string& text) {

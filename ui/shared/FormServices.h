@@ -8,13 +8,15 @@
 
 namespace pokopon {
 
-// The part of the controls that every platform's form gives alike, through the platform layer:
-// the two timers, whose expiries call the handlers on the window thread, the speaker and the boxes.
+// The part of the controls that every desktop's form gives alike, through the platform layer:
+// the two timers, whose expiries call the handlers on the window thread, the speaker, whose tones
+// return when they have ended, and the boxes, which return with their answer.
 class FormServices : public FormControls {
   public:
     void SetTimerInterval(TimerId timer, int ms) override;
-    void Beep(int frequency, int durationMs) override;
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    bool PlayTone(int frequency, int durationMs) override;
+    void AskYesNo(const std::string& caption, const std::string& text,
+                  std::function<void(bool yes)> answered) override;
     void ShowError(const std::string& text) override;
 
     // SakebiCheckBox was ticked or cleared. Once it is ticked the speaker opens in the background,

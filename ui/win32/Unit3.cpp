@@ -6,6 +6,7 @@
 #include "platform/ExceptionBox.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Surface.h"
+#include "ui/shared/KeyRoute.h"
 
 #include <imm.h>
 #include <uxtheme.h>
@@ -101,6 +102,10 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+KeyPress KeyOf(WPARAM key, bool alt) {
+    return {static_cast<std::uint16_t>(key), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, alt};
+}
+
 HMENU ChildId(int id) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
 }
@@ -193,7 +198,36 @@ void TForm1::FormShow() {
 
 bool TForm1::IsPanelMessage(MSG& message) {
     HWND panel = WindowOf(Control::SetteiPanel);
-    return IsWindowVisible(panel) && IsDialogMessageW(panel, &message);
+    if (!IsWindowVisible(panel)) {
+        return false;
+    }
+    HWND focus = GetFocus();
+    // The window keeps the focus when the panel opens: Tab from it enters the panel at its first
+    // control, Shift+Tab at its last.
+    if (focus == handle_ && message.message == WM_KEYDOWN &&
+        RouteKey(KeyOf(message.wParam, false), KeyFocus::Window, InGame()) == KeyRoute::Platform &&
+        message.wParam == VK_TAB) {
+        if (HWND first = GetNextDlgTabItem(panel, nullptr, GetKeyState(VK_SHIFT) < 0)) {
+            SetFocus(first);
+        }
+        return true;
+    }
+    // So do the mnemonics of its buttons, Alt+Y and Alt+C, with the focus on the window.
+    if (focus == handle_ && message.hwnd == handle_ && message.message == WM_SYSCHAR) {
+        MSG forPanel = message;
+        forPanel.hwnd = panel;
+        if (IsDialogMessageW(panel, &forPanel)) {
+            return true;
+        }
+    }
+    const bool onButton =
+        focus != nullptr && (focus == WindowOf("SetteiButton") || focus == WindowOf("CancelButton"));
+    if (onButton && message.message == WM_KEYDOWN &&
+        RouteKey(KeyOf(message.wParam, false), KeyFocus::Button, InGame()) == KeyRoute::PressButton) {
+        SendMessageW(focus, BM_CLICK, 0, 0);
+        return true;
+    }
+    return IsDialogMessageW(panel, &message);
 }
 
 // ---- creating the controls --------------------------------------------------------------------
@@ -383,25 +417,7 @@ HWND TForm1::WindowOf(std::string_view name) const {
 }
 
 HWND TForm1::WindowOf(Control control) const {
-    switch (control) {
-    case Control::TimePanel:
-        return WindowOf("TimePanel");
-    case Control::IntroPanel:
-        return WindowOf("IntroPanel");
-    case Control::KokubanS:
-        return WindowOf("KokubanS");
-    case Control::KokubanE:
-        return WindowOf("KokubanE");
-    case Control::SetteiPanel:
-        return WindowOf("SetteiPanel");
-    case Control::SeisekiData:
-        return WindowOf("SeisekiData");
-    case Control::MisstouchData:
-        return WindowOf("MisstouchData");
-    case Control::KohyoMessage:
-        return WindowOf("KohyoMessage");
-    }
-    throw std::invalid_argument("unknown control");
+    return WindowOf(NameOf(control));
 }
 
 HWND TForm1::EditWindow(Edit edit) const {
@@ -413,21 +429,15 @@ void TForm1::SetCaption(Control control, const std::string& caption) {
 }
 
 void TForm1::SetVisible(Control control, bool visible) {
-    HWND window = WindowOf(control);
-    ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
-    // As a dialog does, the shown settings panel takes the keyboard to its first control.
-    if (visible && control == Control::SetteiPanel && !IsChild(window, GetFocus())) {
-        if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) {
-            SetFocus(first);
-        }
-    }
+    // The focus stays where it is: a click or Tab gives a control of the shown panel the focus.
+    ShowWindow(WindowOf(control), visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void TForm1::Move(Control control, int left, int top) {
     SetWindowPos(WindowOf(control), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-TSize TForm1::SizeOf(Control control) {
+ControlSize TForm1::SizeOf(Control control) {
     RECT r{};
     GetWindowRect(WindowOf(control), &r);
     return {r.right - r.left, r.bottom - r.top};
@@ -441,7 +451,7 @@ void TForm1::SetEditText(Edit edit, const std::string& text) {
     SetWindowTextW(EditWindow(edit), Utf16(text).c_str());
 }
 
-int TForm1::ItemIndex() {
+int TForm1::CharacterSetIndex() {
     const auto checked = std::find_if(radioItems_.begin(), radioItems_.end(), [](HWND item) {
         return SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED;
     });
@@ -458,7 +468,7 @@ void TForm1::SetItemIndex(int index) {
 
 void TForm1::KeepTabStopOnCheckedItem() {
     // Tab enters the group at its checked item, as in a dialog; at the first when none is checked.
-    const int checked = std::max(ItemIndex(), 0);
+    const int checked = std::max(CharacterSetIndex(), 0);
     for (int i = 0; i < RadioGroup1ItemCount; ++i) {
         HWND item = radioItems_[static_cast<std::size_t>(i)];
         const LONG_PTR style = GetWindowLongPtrW(item, GWL_STYLE);
@@ -466,7 +476,7 @@ void TForm1::KeepTabStopOnCheckedItem() {
     }
 }
 
-bool TForm1::SakebiChecked() {
+bool TForm1::SoundsOn() {
     return SendMessageW(WindowOf("SakebiCheckBox"), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
@@ -489,7 +499,7 @@ void TForm1::FocusWindow() {
     SetFocus(handle_);
 }
 
-void TForm1::ExitNow() {
+void TForm1::Quit() {
     ExitProcess(0);
 }
 
@@ -578,7 +588,7 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     case WM_SIZE:
         if (shown_ && wParam != SIZE_MINIMIZED) {
-            const TSize client{LOWORD(lParam), HIWORD(lParam)};
+            const ControlSize client{LOWORD(lParam), HIWORD(lParam)};
             if (client == clientArea_) {
                 return 0;
             }
@@ -594,9 +604,7 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_KEYDOWN:
-        // Tab and Shift+Tab move the focus among controls: they are no key of the game, even when
-        // no control is shown to take the focus.
-        if (wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0) {
+        if (RouteKey(KeyOf(wParam, false), KeyFocus::Window, InGame()) == KeyRoute::Game) {
             FormKeyDown(static_cast<std::uint16_t>(wParam));
         }
         return 0;
@@ -628,9 +636,7 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     case WM_CLOSE:
-        if (logic_.FormClose()) {
-            DestroyWindow(handle_);
-        }
+        logic_.FormClose([this] { DestroyWindow(handle_); });
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -642,13 +648,12 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool TForm1::SysKey(UINT message, WPARAM key) {
-    if (!InGame()) {
-        return false;
+    // The system keys are the menu bar's: the default procedure opens it for Alt's release, for F10
+    // and for the character of Alt with a letter. A key that the game takes keeps it shut.
+    if (message == WM_SYSCHAR) {
+        return InGame();
     }
-    // Every key is the player's, with Alt too, and the menu bar stays shut: the default procedure
-    // would open it for Alt's release or for Alt with a letter. Alt+F4 still closes the window,
-    // after its question.
-    if (key == VK_F4 && message != WM_SYSCHAR) {
+    if (RouteKey(KeyOf(key, true), KeyFocus::Window, InGame()) != KeyRoute::Game) {
         return false;
     }
     if (message == WM_SYSKEYDOWN) {

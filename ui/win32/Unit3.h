@@ -52,16 +52,16 @@ class TForm1 : public pokopon::FormServices {
     void SetCaption(pokopon::Control control, const std::string& caption) override;
     void SetVisible(pokopon::Control control, bool visible) override;
     void Move(pokopon::Control control, int left, int top) override;
-    pokopon::TSize SizeOf(pokopon::Control control) override;
+    pokopon::ControlSize SizeOf(pokopon::Control control) override;
     std::string EditText(pokopon::Edit edit) override;
     void SetEditText(pokopon::Edit edit, const std::string& text) override;
-    int ItemIndex() override;
+    int CharacterSetIndex() override;
     void SetItemIndex(int index) override;
-    bool SakebiChecked() override;
+    bool SoundsOn() override;
     void SetMenusEnabled(bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
-    [[noreturn]] void ExitNow() override;
+    void Quit() override;
 
   private:
     // What a panel or label window knows of itself.
@@ -103,7 +103,7 @@ class TForm1 : public pokopon::FormServices {
     bool shown_ = false;
     // Shown, and no menu item chosen since.
     bool untouched_ = false;
-    pokopon::TSize clientArea_;
+    pokopon::ControlSize clientArea_;
     // Where the keyboard focus was when the window was last deactivated, to give it back.
     HWND focusBeforeDeactivation_ = nullptr;
 

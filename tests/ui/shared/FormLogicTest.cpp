@@ -1,9 +1,9 @@
 // The window's rules, once for every platform: FormLogic driven as a form forwards its events,
 // against controls that are plain values. The timers run on simulated time.
 #include "ui/shared/FormLogic.h"
+#include "simulation/KeyFor.h"
 #include "tests/platform/PixelFixtures.h"
 #include "tests/support/FakeControls.h"
-#include "tests/support/KeyFor.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +53,12 @@ class FormFixture : public ::testing::Test {
     [[nodiscard]] Place PlaceOf(Control c) const { return {ui.Of(c).Left, ui.Of(c).Top}; }
     [[nodiscard]] bool Shown(Control c) const { return ui.Of(c).Visible; }
     [[nodiscard]] std::size_t Mark() const { return ui.Calls.size(); }
+    // Whether the window was let close.
+    bool Close() {
+        bool closed = false;
+        form.FormClose([&] { closed = true; });
+        return closed;
+    }
     [[nodiscard]] std::vector<std::string> CallsSince(std::size_t mark) const {
         return {ui.Calls.begin() + static_cast<std::ptrdiff_t>(mark), ui.Calls.end()};
     }
@@ -154,7 +160,7 @@ TEST_F(FormShowTest, LaysOutA1000By700ClientAreaAndShowsTheEmptyPlayfieldWithThe
 
 struct LayoutCase {
     const char* name;
-    TSize area;
+    ControlSize area;
     Place settei, board, intro;
     int marginX, marginY;
     friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
@@ -167,8 +173,8 @@ class FormShowLayout : public FormFixture, public ::testing::WithParamInterface<
 TEST_P(FormShowLayout, CentresOnFortyPercentOfTheHeightTruncatingTowardZero) {
     const LayoutCase& c = GetParam();
     form.FormShow(c.area);
-    EXPECT_EQ(form.FieldWidth(), c.area.Width);
-    EXPECT_EQ(form.FieldHeight(), c.area.Height);
+    EXPECT_EQ(form.Field().FieldWidth(), c.area.Width);
+    EXPECT_EQ(form.Field().FieldHeight(), c.area.Height);
     EXPECT_EQ(PlaceOf(Control::SetteiPanel), c.settei);
     EXPECT_EQ(PlaceOf(Control::KokubanS), c.board);
     EXPECT_EQ(PlaceOf(Control::KokubanE), c.board);
@@ -517,14 +523,10 @@ TEST_P(QuitMenu, AsksOnceAndEndsTheProcessOnYes) {
     form.FormShow({1000, 700});
     ui.Answers.push_back(GetParam().yes);
     const std::size_t mark = Mark();
-    if (GetParam().yes) {
-        EXPECT_THROW(form.QuitMenuClick(), ExitRequested) << "the exit passes through the handler";
-    } else {
-        EXPECT_NO_THROW(form.QuitMenuClick());
-    }
+    form.QuitMenuClick();
     std::vector<std::string> expected{"AskYesNo(お知らせ,終わっちゃっていいの？)"};
     if (GetParam().yes) {
-        expected.emplace_back("ExitNow()");
+        expected.emplace_back("Quit()");
     }
     EXPECT_EQ(CallsSince(mark), expected);
     EXPECT_EQ(ui.Exited, GetParam().yes);
@@ -544,7 +546,7 @@ TEST_P(FormClose, AsksDuringAGameAndAnswersWhetherTheWindowMayClose) {
     ui.Answers.push_back(GetParam().yes);
     const std::size_t mark = Mark();
 
-    EXPECT_EQ(form.FormClose(), GetParam().yes);
+    EXPECT_EQ(Close(), GetParam().yes);
     EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"AskYesNo(お知らせ,本当に終わっちゃっていいの？)"});
     EXPECT_EQ(s.Phase, phase);
     EXPECT_EQ(ui.Interval(TimerId::Timer1), 30);
@@ -594,7 +596,7 @@ void Show(FormFixture& f) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HandlerFailure,
     ::testing::Values(FailureCase{"form_show_measuring_a_panel", {}, "SizeOf", Show},
-                      FailureCase{"settings_menu_reading_the_choice", Show, "ItemIndex",
+                      FailureCase{"settings_menu_reading_the_choice", Show, "CharacterSetIndex",
                                   [](FormFixture& f) { f.form.SetteiMenuClick(); }},
                       FailureCase{"timer1_painting_the_field",
                                   [](FormFixture& f) {
@@ -620,14 +622,14 @@ TEST_F(Failures, AFailingCloseQuestionKeepsTheWindowOpen) {
     form.FormShow({1000, 700});
     ui.FailOn = "AskYesNo";
     ui.Answers.push_back(true);
-    EXPECT_FALSE(form.FormClose());
+    EXPECT_FALSE(Close());
     EXPECT_EQ(ui.Errors, std::vector<std::string>{"broken control."});
 }
 
 TEST_F(Failures, AVeryLongErrorIsShortenedInTheMiddleToFitTheScreen) {
     form.FormShow({1000, 700});
     ui.FailMessage = "begin" + std::string(2000, '-') + "end";
-    ui.FailOn = "ItemIndex";
+    ui.FailOn = "CharacterSetIndex";
     form.SetteiMenuClick();
     ASSERT_EQ(ui.Errors.size(), 1u);
     const std::string& shown = ui.Errors[0];
@@ -641,14 +643,14 @@ TEST_F(Failures, AVeryLongErrorIsShortenedInTheMiddleToFitTheScreen) {
 
 struct ResizeCase {
     const char* name;
-    TSize area;
+    ControlSize area;
     friend void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ClientAreaResized : public FormFixture, public ::testing::WithParamInterface<ResizeCase> {};
 
 TEST_P(ClientAreaResized, KeepsThePictureGainsBackgroundAndLeavesTheGameAlone) {
-    const TSize area = GetParam().area;
+    const ControlSize area = GetParam().area;
     ShowForAShortGame();
     form.StartMenuClick();
     // Four moles greeting on a row at 80 % of the height.
@@ -660,8 +662,8 @@ TEST_P(ClientAreaResized, KeepsThePictureGainsBackgroundAndLeavesTheGameAlone) {
     const std::size_t mark = Mark();
 
     form.ClientAreaResized(area);
-    EXPECT_EQ(form.FieldWidth(), area.Width);
-    EXPECT_EQ(form.FieldHeight(), area.Height);
+    EXPECT_EQ(form.Field().FieldWidth(), area.Width);
+    EXPECT_EQ(form.Field().FieldHeight(), area.Height);
     EXPECT_EQ(Snapshot(form.Field().DispImage(), kept), before);
     const Bitmap& shown = form.Field().DispImage();
     const Bitmap& drawn = form.Field().GrImage();
@@ -688,6 +690,132 @@ INSTANTIATE_TEST_SUITE_P(Table, ClientAreaResized,
                          ::testing::Values(ResizeCase{"grow_1200x800", {1200, 800}},
                                            ResizeCase{"shrink_800x600_cutting_the_last_mole", {800, 600}},
                                            ResizeCase{"wider_and_shorter_1300x580", {1300, 580}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- events that wait, and answers that come later ---------------------------------------------
+
+using HeldEvents = FormFixture;
+
+// Where a tone does not block (a page), the window handles nothing until it has ended, as a
+// desktop's blocked thread would: the expiries that fell due come once, then the keys in order.
+TEST_F(HeldEvents, TicksWaitWhileATonePlaysAndComeOnceWhenItEnds) {
+    ShowForAShortGame();
+    ui.Sakebi = true;
+    ui.TonesBlock = false;
+    form.StartMenuClick();
+    ASSERT_TRUE(RunUntil([&] { return !ui.Beeps.empty(); }));
+    ASSERT_EQ(ui.Beeps.size(), 2u) << "the first mole's squeak is two tones";
+    const int frame = s.Slot(0).Frame;
+    const std::size_t mark = Mark();
+
+    RunFor(300);
+    EXPECT_EQ(s.Slot(0).Frame, frame) << "no tick ran while the tones played";
+    EXPECT_EQ(ui.CountOf("SetCaption", mark), 0u);
+    form.ToneEnded();
+    EXPECT_EQ(s.Slot(0).Frame, frame) << "the second tone still plays";
+    form.ToneEnded();
+    EXPECT_EQ(s.Slot(0).Frame, frame + 1) << "ten expiries fell due; the tick runs once";
+    RunFor(30);
+    EXPECT_EQ(s.Slot(0).Frame, frame + 2);
+}
+
+TEST_F(HeldEvents, KeysWaitWhileTheWhackPlaysAndEachCountsAfterIt) {
+    ShowForAShortGame();
+    ui.Sakebi = true;
+    form.StartMenuClick();
+    const auto shownSlot = [&] {
+        for (int i = 0; i < s.PokCount; ++i) {
+            if (!s.Slot(i).Text.empty()) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    ASSERT_TRUE(RunUntil([&] { return s.Phase == PhasePlay && shownSlot() >= 0; }));
+    ui.TonesBlock = false;
+    const std::size_t tonesBefore = ui.Beeps.size();
+    form.FormKeyDown(static_cast<std::uint16_t>(KeyFor(s.Slot(shownSlot()).Text)));
+    ASSERT_EQ(s.Points, 1);
+    ASSERT_EQ(ui.Beeps.size(), tonesBefore + 2);
+
+    form.FormKeyDown('1');
+    form.FormKeyDown('1');
+    EXPECT_EQ(s.MissTouches, 0) << "no key counts while the whack plays";
+    form.ToneEnded();
+    form.ToneEnded();
+    EXPECT_EQ(s.MissTouches, 2) << "each key that waited counts once";
+}
+
+// A box goes on delivering the timers while it is open; the handler that opened it is not entered
+// again from inside it, and what fell due runs when it has returned.
+TEST_F(HeldEvents, AHandlerIsNotEnteredAgainFromInsideItsOwnBox) {
+    ShowForAShortGame();
+    form.StartMenuClick();
+    RunFor(100);
+    ui.FailOn = "SetCaption";
+    std::size_t errorsInside = 0;
+    ui.WhileBoxOpen = [&] {
+        form.Timer1Timer();
+        errorsInside = ui.Errors.size();
+    };
+    form.Timer1Timer();
+    EXPECT_EQ(errorsInside, 1u) << "the tick inside the tick's error box did not run";
+    EXPECT_EQ(ui.Errors.size(), 2u) << "it ran once the box had closed";
+}
+
+TEST_F(HeldEvents, TheGameGoesOnInsideTheCloseBox) {
+    ShowForAShortGame();
+    form.StartMenuClick();
+    RunFor(1000);
+    std::size_t drawnInside = 0;
+    ui.WhileBoxOpen = [&] {
+        const std::size_t mark = Mark();
+        RunFor(500);
+        drawnInside = ui.CountOf("RepaintPlayfield", mark);
+    };
+    EXPECT_FALSE(Close());
+    EXPECT_GT(drawnInside, 0u);
+}
+
+struct LaterAnswerCase {
+    const char* name;
+    bool quit; // the quit menu's question, else the close box's
+    bool yes;
+    friend void PrintTo(const LaterAnswerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AnsweredLater : public FormFixture, public ::testing::WithParamInterface<LaterAnswerCase> {};
+
+// A page's box answers after the handler has returned: the game runs on meanwhile, and the
+// answer then does what the desktop's would have done.
+TEST_P(AnsweredLater, TheGameRunsOnUntilTheAnswerWhichThenTakesEffect) {
+    const LaterAnswerCase& c = GetParam();
+    form.FormShow({1000, 700});
+    form.StartMenuClick();
+    ui.AnswerLater = true;
+    bool closed = false;
+    if (c.quit) {
+        form.QuitMenuClick();
+    } else {
+        form.FormClose([&] { closed = true; });
+    }
+    ASSERT_EQ(ui.Unanswered.size(), 1u);
+    const std::size_t mark = Mark();
+    RunFor(2000);
+    EXPECT_GT(ui.CountOf("RepaintPlayfield", mark), 0u);
+    EXPECT_FALSE(closed || ui.Exited);
+
+    ui.Unanswered.front()(c.yes);
+    EXPECT_EQ(closed, c.yes && !c.quit);
+    EXPECT_EQ(ui.Exited, c.yes && c.quit);
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AnsweredLater,
+                         ::testing::Values(LaterAnswerCase{"quit_yes", true, true},
+                                           LaterAnswerCase{"quit_no", true, false},
+                                           LaterAnswerCase{"close_yes", false, true},
+                                           LaterAnswerCase{"close_no", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

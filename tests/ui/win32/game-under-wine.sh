@@ -224,8 +224,9 @@ if [ "$wm" != none ]; then
 fi
 
 if [ "$wm" = none ]; then
-  # The panel's first control has the focus; Tab takes it to the count, selected whole.
-  press "$form" Tab a b c alt+y
+  # The window keeps the focus when the panel opens: Tab takes it to the panel's first control,
+  # これでいいよ, and the next Tab to the count, selected whole.
+  press "$form" Tab Tab a b c alt+y
   wait_until 10 box_shown pokopon || fail "no error box for a count of abc"
   message=$(shown_text pokopon Static "整数")
   [ "$message" = "'abc' は整数ではありません." ] || fail "the error box says '$message'"

@@ -4,9 +4,10 @@
 #include "core/GameStart.h"
 #include "core/KeyMatch.h"
 
+#include <algorithm>
 #include <limits>
 
-namespace pokopon::testing {
+namespace pokopon {
 
 namespace {
 constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
@@ -16,19 +17,21 @@ void SimulatedClock::PressAt(std::int64_t timeMs, unsigned key) {
     keys_.emplace(timeMs, key);
 }
 
-void SimulatedClock::SetTimer1Interval(int ms) {
-    Reschedule(interval1_, due1_, ms);
-    w_.SetTimer1Interval(ms);
+SimulatedClock::SimulatedClock(GameState& state, const WindowOps& window)
+    : s_(state), w_(window), tone_(*this, window.Sound) {}
+
+void SimulatedClock::SetTimerInterval(TimerId timer, int ms) {
+    if (timer == TimerId::Timer1) {
+        Reschedule(interval1_, due1_, ms);
+    } else {
+        Reschedule(interval2_, due2_, ms);
+    }
+    w_.Clock.SetTimerInterval(timer, ms);
 }
 
-void SimulatedClock::SetTimer2Interval(int ms) {
-    Reschedule(interval2_, due2_, ms);
-    w_.SetTimer2Interval(ms);
-}
-
-void SimulatedClock::Beep(int frequency, int durationMs) {
-    w_.Beep(frequency, durationMs);
-    now_ += durationMs;
+void SimulatedClock::PassingTone::Beep(int frequency, int durationMs) {
+    sound_.Beep(frequency, durationMs);
+    clock_.now_ += durationMs;
 }
 
 void SimulatedClock::Reschedule(int& interval, std::int64_t& due, int ms) {
@@ -39,7 +42,7 @@ void SimulatedClock::Reschedule(int& interval, std::int64_t& due, int ms) {
     due = ms > 0 ? now_ + ms : Never;
 }
 
-void SimulatedClock::Fire(int& interval, std::int64_t& due, void (*handler)(GameState&, WindowOps&),
+void SimulatedClock::Fire(int& interval, std::int64_t& due, void (*handler)(GameState&, const WindowOps&),
                           std::int64_t& ticks) {
     now_ = std::max(now_, due);
     // A late timer fires once and then keeps its period from the moment it fired.
@@ -48,7 +51,7 @@ void SimulatedClock::Fire(int& interval, std::int64_t& due, void (*handler)(Game
         due = now_ + interval;
     }
     ++ticks;
-    handler(s_, *this);
+    handler(s_, Ops());
 }
 
 void SimulatedClock::RunUntil(std::int64_t timeMs) {
@@ -66,7 +69,7 @@ void SimulatedClock::RunUntil(std::int64_t timeMs) {
             keys_.erase(keys_.begin());
             now_ = std::max(now_, dk);
             ++KeysDelivered;
-            KeyDown(s_, *this, key);
+            KeyDown(s_, Ops(), key);
         } else if (d1 == next) {
             Fire(interval1_, due1_, &Timer1Timer, Timer1Ticks);
         } else {
@@ -80,7 +83,7 @@ void SimulatedClock::RunUntil(std::int64_t timeMs) {
 
 bool SimulatedClock::PlayGame(std::int64_t limitMs) {
     const std::int64_t start = now_;
-    StartGame(s_, *this);
+    StartGame(s_, Ops());
     // Step in small slices so that a game that ends stops the run at its end time.
     while (Running() && now_ - start < limitMs) {
         RunUntil(now_ + 1);
@@ -88,4 +91,4 @@ bool SimulatedClock::PlayGame(std::int64_t limitMs) {
     return !Running();
 }
 
-} // namespace pokopon::testing
+} // namespace pokopon

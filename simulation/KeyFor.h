@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace pokopon::testing {
+namespace pokopon {
 
 // The virtual-key code that whacks a mole showing `shown`; 0 for anything else.
 inline unsigned KeyFor(std::string_view shown) {
@@ -16,4 +16,4 @@ inline unsigned KeyFor(std::string_view shown) {
     return 0;
 }
 
-} // namespace pokopon::testing
+} // namespace pokopon

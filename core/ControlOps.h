@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pokopon {
+
+// The window's named controls that the game and the window's rules place, show and fill.
+enum class Control {
+    TimePanel,
+    IntroPanel,
+    KokubanS,
+    KokubanE,
+    SetteiPanel,
+    SeisekiData,
+    MisstouchData,
+    KohyoMessage,
+};
+inline constexpr int ControlCount = static_cast<int>(Control::KohyoMessage) + 1;
+
+// The control's name on the form.
+constexpr std::string_view NameOf(Control control) {
+    switch (control) {
+    case Control::TimePanel:
+        return "TimePanel";
+    case Control::IntroPanel:
+        return "IntroPanel";
+    case Control::KokubanS:
+        return "KokubanS";
+    case Control::KokubanE:
+        return "KokubanE";
+    case Control::SetteiPanel:
+        return "SetteiPanel";
+    case Control::SeisekiData:
+        return "SeisekiData";
+    case Control::MisstouchData:
+        return "MisstouchData";
+    case Control::KohyoMessage:
+        return "KohyoMessage";
+    }
+    return "";
+}
+
+struct ControlSize {
+    int Width = 0;
+    int Height = 0;
+
+    friend constexpr bool operator==(const ControlSize&, const ControlSize&) = default;
+};
+
+class ControlOps {
+  public:
+    virtual ~ControlOps() = default;
+
+    virtual void SetCaption(Control control, const std::string& caption) = 0;
+    virtual void SetVisible(Control control, bool visible) = 0;
+    virtual void Move(Control control, int left, int top) = 0;
+    [[nodiscard]] virtual ControlSize SizeOf(Control control) = 0;
+    // SetteiMenu, StartMenu and QuitMenu together.
+    virtual void SetMenusEnabled(bool enabled) = 0;
+};
+
+// What the settings panel's controls hold, read at the moment it matters.
+class SettingsOps {
+  public:
+    virtual ~SettingsOps() = default;
+
+    // SakebiCheckBox: sounds are played only while it is checked.
+    [[nodiscard]] virtual bool SoundsOn() = 0;
+    // RadioGroup1's item index, the character set; -1 when no item is checked.
+    [[nodiscard]] virtual int CharacterSetIndex() = 0;
+};
+
+} // namespace pokopon
