@@ -48,6 +48,15 @@ struct ControlSize {
     friend constexpr bool operator==(const ControlSize&, const ControlSize&) = default;
 };
 
+// A control as plain values, for the windows that have no screen.
+struct ShownControl {
+    std::string Caption;
+    bool Visible = false;
+    int Left = 0;
+    int Top = 0;
+    ControlSize Size;
+};
+
 class ControlOps {
   public:
     virtual ~ControlOps() = default;

@@ -8,15 +8,6 @@
 
 namespace pokopon {
 
-// A control as plain values.
-struct ShownControl {
-    std::string Caption;
-    bool Visible = false;
-    int Left = 0;
-    int Top = 0;
-    ControlSize Size;
-};
-
 // A window without a screen: the real playfield and sprites, controls that are only values and
 // tones that make no sound. Lets whole games with their drawing run in tests, benchmarks and
 // tools. The controls start as the window has them when it is first shown.

@@ -22,13 +22,7 @@ std::string_view NameOf(TimerId timer);
 // written to Calls as a line such as "Move(KokubanS,284,164)" or "EditText(LimitTimeEdit)".
 class FakeControls : public FormControls {
   public:
-    struct Widget {
-        std::string Caption;
-        bool Visible = false;
-        int Left = 0;
-        int Top = 0;
-        ControlSize Size;
-    };
+    using Widget = ShownControl;
     struct Question {
         std::string Caption;
         std::string Text;
