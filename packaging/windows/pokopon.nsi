@@ -15,6 +15,7 @@ Unicode true
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "Sections.nsh"
 !include "x64.nsh"
 
 Name "${PRODUCT}"
@@ -50,35 +51,26 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "pokopon developers"
   ${EndIf}
 !macroend
 
-Function .onInit
-  !insertmacro UseMachineWideSettings
-  ; Empty unless the installer was given /D=.
-  ${If} $INSTDIR == ""
-    ${If} ${IsNativeAMD64}
-      StrCpy $INSTDIR "$PROGRAMFILES64\pokopon"
-    ${Else}
-      StrCpy $INSTDIR "$PROGRAMFILES\pokopon"
-    ${EndIf}
-  ${EndIf}
-FunctionEnd
-
-Function un.onInit
-  !insertmacro UseMachineWideSettings
-FunctionEnd
-
 ; The installer runs elevated, and so would a game it started itself. Explorer started from here
 ; hands the file to the shell already running, which starts it as the logged-in user.
 Function StartGameAsUser
   Exec '"$WINDIR\explorer.exe" "$INSTDIR\pokopon.exe"'
 FunctionEnd
 
-Section
+; .onInit leaves one of the two builds selected, so that the directory page counts only its size.
+; They come before the section that writes the uninstall entry, whose size counts the game, and
+; before .onInit, which names them.
+Section "-" Game64
   SetOutPath "$INSTDIR"
-  ${If} ${IsNativeAMD64}
-    File "/oname=pokopon.exe" "${EXE64}"
-  ${Else}
-    File "/oname=pokopon.exe" "${EXE32}"
-  ${EndIf}
+  File "/oname=pokopon.exe" "${EXE64}"
+SectionEnd
+
+Section "-" Game32
+  SetOutPath "$INSTDIR"
+  File "/oname=pokopon.exe" "${EXE32}"
+SectionEnd
+
+Section
   File "pokopon.ico"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\pokopon.exe" "" "$INSTDIR\pokopon.ico" 0
@@ -95,6 +87,25 @@ Section
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
+
+Function .onInit
+  !insertmacro UseMachineWideSettings
+  ${If} ${IsNativeAMD64}
+    !insertmacro UnselectSection ${Game32}
+    StrCpy $0 "$PROGRAMFILES64\pokopon"
+  ${Else}
+    !insertmacro UnselectSection ${Game64}
+    StrCpy $0 "$PROGRAMFILES\pokopon"
+  ${EndIf}
+  ; Empty unless the installer was given /D=.
+  ${If} $INSTDIR == ""
+    StrCpy $INSTDIR $0
+  ${EndIf}
+FunctionEnd
+
+Function un.onInit
+  !insertmacro UseMachineWideSettings
+FunctionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
