@@ -44,4 +44,4 @@ for arch in win64 win32; do
   bash scripts/installer-check.sh "$setup" "$arch" "build/$arch/pokopon.exe" "$version" "build/$arch/wineprefix"
 done
 
-echo "windows: built $(cd "$out" && ls | tr '\n' ' ')in $out"
+echo "windows: built $setup, $out/pokopon-$version-win64.zip and $out/pokopon-$version-win32.zip"
