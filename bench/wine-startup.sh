@@ -15,20 +15,44 @@ shift 3
 exes=("$@")
 
 work=$(mktemp -d)
+# The runs have a prefix of their own, so that its server and whatever runs in it are theirs to
+# end: a copy of WINEPREFIX when one is given (a finished prefix saves making one), else a new one.
+given=${WINEPREFIX:-}
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+server=""
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [[ -z $server ]] || kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
-trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
     sleep 0.05
 done
 export DISPLAY=":$(cat "$work/display")"
-export WINEPREFIX=${WINEPREFIX:-$work/prefix} WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+[[ -z $given ]] || cp -a "$given" "$WINEPREFIX"
 bash "$(dirname "$0")/../scripts/wine-prefix.sh" "$WINEPREFIX" win64 >/dev/null 2>&1
 # One Wine server for all the runs, booted before the first, so that no run pays for it.
 wineserver -p600 </dev/null >/dev/null 2>&1 || true
 wineboot </dev/null >/dev/null 2>&1
+
+# Wine starts the game apart from the launcher, so it is found through its window on this script's
+# own screen: the process behind it whose command line is the program, as a Windows path.
+game_of() {
+    local window pid
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        pid=$(xdotool getwindowpid "$window" 2>/dev/null) || continue
+        if [[ $(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -1) == [A-Z]:*"\\$1" ]]; then
+            echo "$pid"
+            return
+        fi
+    done
+}
 
 for run in $(seq "$runs"); do
     for i in "${!exes[@]}"; do
@@ -36,7 +60,7 @@ for run in $(seq "$runs"); do
         "$watch" 3 wine "$exe" 2>/dev/null >"$work/frame" &
         watcher=$!
         sleep 2
-        game=$(pgrep -n -f "^[A-Z]:.*$(basename "$exe")" || true)
+        game=$(game_of "$(basename "$exe")")
         hwm=$( [[ -n $game ]] && sed -n 's/^VmHWM:\s*\([0-9]*\).*/\1/p' "/proc/$game/status" || echo -)
         wait "$watcher" || true
         [[ -n $game ]] && kill "$game" 2>/dev/null || true

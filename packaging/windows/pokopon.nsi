@@ -1,16 +1,13 @@
 ; The Windows installer: the game into Program Files\pokopon, a Start-menu entry with its icon, and an
-; uninstaller listed in Add/Remove Programs. scripts/windows.sh builds it with
-;   makensis -DVERSION=1.0.0 -DARCH=win64 -DEXE=/path/to/pokopon.exe -DOUTFILE=/path/to/setup.exe pokopon.nsi
-; ARCH is win64 or win32 and says which Program Files and which registry view the game belongs in.
+; uninstaller listed in Add/Remove Programs. It carries both builds and installs the one the machine
+; runs natively: the 64-bit game on x64 Windows, the 32-bit game on 32-bit and ARM Windows (which
+; runs x86 programs in every version, x64 ones only in some). scripts/windows.sh builds it with
+;   makensis -DVERSION=1.0.0 -DEXE64=/path/to/win64/pokopon.exe -DEXE32=/path/to/win32/pokopon.exe \
+;     -DOUTFILE=/path/to/setup.exe pokopon.nsi
 Unicode true
 
-!ifndef VERSION | ARCH | EXE | OUTFILE
-  !error "define VERSION, ARCH, EXE and OUTFILE (see the head of this file)"
-!endif
-!if "${ARCH}" != "win64"
-  !if "${ARCH}" != "win32"
-    !error "ARCH must be win64 or win32, not ${ARCH}"
-  !endif
+!ifndef VERSION | EXE64 | EXE32 | OUTFILE
+  !error "define VERSION, EXE64, EXE32 and OUTFILE (see the head of this file)"
 !endif
 
 !define PRODUCT "ぽこぽん"
@@ -18,15 +15,11 @@ Unicode true
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "Sections.nsh"
 !include "x64.nsh"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
-!if "${ARCH}" == "win64"
-  InstallDir "$PROGRAMFILES64\pokopon"
-!else
-  InstallDir "$PROGRAMFILES\pokopon"
-!endif
 RequestExecutionLevel admin
 ManifestDPIAware true
 SetCompressor /SOLID lzma
@@ -40,7 +33,8 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "pokopon developers"
 
 !define MUI_ICON "pokopon.ico"
 !define MUI_UNICON "pokopon.ico"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\pokopon.exe"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartGameAsUser
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -48,29 +42,35 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "pokopon developers"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Japanese"
 
-; The Start-menu entry is for every user, and a 64-bit game's entries go in the 64-bit registry.
+; The Start-menu entry is for every user, and a 64-bit game's files and entries go in the 64-bit
+; Program Files and registry.
 !macro UseMachineWideSettings
   SetShellVarContext all
-  !if "${ARCH}" == "win64"
-    ${IfNot} ${RunningX64}
-      MessageBox MB_ICONSTOP "この版は 64 ビットの Windows 用です。"
-      Abort
-    ${EndIf}
+  ${If} ${IsNativeAMD64}
     SetRegView 64
-  !endif
+  ${EndIf}
 !macroend
 
-Function .onInit
-  !insertmacro UseMachineWideSettings
+; The installer runs elevated, and so would a game it started itself. Explorer started from here
+; hands the file to the shell already running, which starts it as the logged-in user.
+Function StartGameAsUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\pokopon.exe"'
 FunctionEnd
 
-Function un.onInit
-  !insertmacro UseMachineWideSettings
-FunctionEnd
+; .onInit leaves one of the two builds selected, so that the directory page counts only its size.
+; They come before the section that writes the uninstall entry, whose size counts the game, and
+; before .onInit, which names them.
+Section "-" Game64
+  SetOutPath "$INSTDIR"
+  File "/oname=pokopon.exe" "${EXE64}"
+SectionEnd
+
+Section "-" Game32
+  SetOutPath "$INSTDIR"
+  File "/oname=pokopon.exe" "${EXE32}"
+SectionEnd
 
 Section
-  SetOutPath "$INSTDIR"
-  File "/oname=pokopon.exe" "${EXE}"
   File "pokopon.ico"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\pokopon.exe" "" "$INSTDIR\pokopon.ico" 0
@@ -87,6 +87,25 @@ Section
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
+
+Function .onInit
+  !insertmacro UseMachineWideSettings
+  ${If} ${IsNativeAMD64}
+    !insertmacro UnselectSection ${Game32}
+    StrCpy $0 "$PROGRAMFILES64\pokopon"
+  ${Else}
+    !insertmacro UnselectSection ${Game64}
+    StrCpy $0 "$PROGRAMFILES\pokopon"
+  ${EndIf}
+  ; Empty unless the installer was given /D=.
+  ${If} $INSTDIR == ""
+    StrCpy $INSTDIR $0
+  ${EndIf}
+FunctionEnd
+
+Function un.onInit
+  !insertmacro UseMachineWideSettings
+FunctionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
