@@ -129,14 +129,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsConversionError,
 TEST(Settings, CancelRestoresTheCharacterSetAndConfirmTakesIt) {
     ShownForm f;
     f.OpenSettings();
-    f.ui.RadioItem0->setChecked(true);
+    f.ui.RadioItems[0]->setChecked(true);
     QTest::mouseClick(f.ui.CancelButton, Qt::LeftButton);
     EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 4);
     EXPECT_EQ(f.s.CharCount, 21);
     EXPECT_TRUE(f.MenusEnabled());
 
     f.OpenSettings();
-    f.ui.RadioItem6->setChecked(true);
+    f.ui.RadioItems[6]->setChecked(true);
     f.Confirm("8", "30");
     EXPECT_EQ(f.s.CharCount, 36);
     EXPECT_EQ(f.form.Logic().CharacterSetIndex(), 6);
@@ -193,7 +193,7 @@ TEST_P(SettingsTabOrder, TabWalksEveryStopOnceAndWrapsAround) {
     const std::vector<std::string> stops = {"SetteiButton",  "PokCountEdit",
                                             "LimitTimeEdit", "RadioItem" + std::to_string(GetParam()),
                                             "CancelButton",  "SakebiCheckBox"};
-    ASSERT_EQ(FocusName(), "TForm1");
+    ASSERT_EQ(FocusName(), "Form1");
     for (std::size_t step = 0; step < 2 * stops.size() + 1; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(FocusName(), stops[step % stops.size()]) << "Tab " << step + 1;
@@ -210,11 +210,11 @@ INSTANTIATE_TEST_SUITE_P(CheckedItem, SettingsTabOrder, ::testing::Values(4, 0, 
 TEST(SettingsTabOrder, TheGroupsStopFollowsTheCheckedItemAfterTheFocusHasBeenInIt) {
     ShownForm f;
     f.OpenSettings();
-    f.ui.RadioItem4->setFocus();
-    QTest::keyClick(f.ui.RadioItem4, Qt::Key_Down);
+    f.ui.RadioItems[4]->setFocus();
+    QTest::keyClick(f.ui.RadioItems[4], Qt::Key_Down);
     ASSERT_EQ(FocusName(), "RadioItem5");
-    ASSERT_TRUE(f.ui.RadioItem5->isChecked()) << "the arrow keys choose as they move";
-    QTest::keyClick(f.ui.RadioItem5, Qt::Key_Tab);
+    ASSERT_TRUE(f.ui.RadioItems[5]->isChecked()) << "the arrow keys choose as they move";
+    QTest::keyClick(f.ui.RadioItems[5], Qt::Key_Tab);
     EXPECT_EQ(FocusName(), "CancelButton");
     QTest::keyClick(f.ui.CancelButton, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(FocusName(), "RadioItem5");
@@ -232,7 +232,7 @@ TEST(SettingsKeys, AltCCancelsAndAltYConfirmsWhileTheMenusAreDisabled) {
     f.OpenSettings();
     f.ui.PokCountEdit->setFocus();
     f.ui.PokCountEdit->setText("5");
-    f.ui.RadioItem0->setChecked(true);
+    f.ui.RadioItems[0]->setChecked(true);
     QTest::keyClick(f.ui.PokCountEdit, Qt::Key_C, Qt::AltModifier);
     ASSERT_TRUE(WaitFor([&] { return !f.ui.SetteiPanel->isVisible(); }, 2000)) << "Alt+C cancels";
     EXPECT_EQ(f.ui.PokCountEdit->text(), "8");
@@ -264,7 +264,7 @@ TEST(FormFonts, ControlsWithoutAFontOfTheirOwnTakeTheFormsAndTheMenuBarTheDeskto
         << family.toStdString();
     EXPECT_TRUE(QFontMetrics(checkBox).inFontUcs4(U'叫')) << "with the Japanese fallbacks";
     // A control with a font of its own keeps it, and passes it on to what it holds.
-    EXPECT_EQ(f.ui.RadioItem3->font().pixelSize(), 13);
+    EXPECT_EQ(f.ui.RadioItems[3]->font().pixelSize(), 13);
     EXPECT_EQ(f.ui.TimePanel->font().pixelSize(), 17);
     EXPECT_TRUE(f.ui.TimePanel->font().bold());
     EXPECT_EQ(f.ui.MainMenu->font(), QApplication::font(f.ui.MainMenu));

@@ -1,22 +1,22 @@
 #include "Unit3.h"
 
-#include "FormFonts.h"
 #include "platform/qt/VirtualKey.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace pokopon;
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), FormServices(logic_) {
-    ui_.setupUi(this);
-    ApplyFormFonts(ui_);
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_(BuildForm(*this)) {
+    // Named as its controls are, for what reports the focus by name.
+    setObjectName(QStringLiteral("Form1"));
     // The window takes the game's keys itself; an input method must leave them alone.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     // The handlers give the window the focus and a click does; Tab moves only among the settings
@@ -120,7 +120,8 @@ std::string TForm1::EditText(Edit edit) {
 }
 
 void TForm1::SetEditText(Edit edit, const std::string& text) {
-    (edit == Edit::PokCountEdit ? ui_.PokCountEdit : ui_.LimitTimeEdit)->setText(QString::fromStdString(text));
+    (edit == Edit::PokCountEdit ? ui_.PokCountEdit : ui_.LimitTimeEdit)
+        ->setText(QString::fromStdString(text));
 }
 
 int TForm1::ItemIndex() {
@@ -216,7 +217,8 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !laidOut_ && windowHandle()->isExposed()) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !laidOut_ &&
+        windowHandle()->isExposed()) {
         LayOutForClientArea();
     }
     if (watched == ui_.ClientArea && event->type() == QEvent::Resize && laidOut_) {
