@@ -2,6 +2,7 @@
 #include "platform/qt/FontFallbacks.h"
 #include "tests/support/KeyFor.h"
 #include "tests/support/LoadedLibraries.h"
+#include "ui/shared/FormDesign.h"
 
 #include <QTest>
 
@@ -251,6 +252,46 @@ TEST(SettingsKeys, AltCCancelsAndAltYConfirmsWhileTheMenusAreDisabled) {
     ASSERT_TRUE(WaitFor([&] { return !f.ui.SetteiPanel->isVisible(); }, 2000)) << "Alt+Y confirms";
     EXPECT_EQ(f.s.LimitTime, 45);
     EXPECT_TRUE(f.MenusEnabled());
+}
+
+bool Holds(const QImage& image, TColor color) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (FromPixel(image.pixel(x, y)) == color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Each board, banner and label as the screen shows it: a panel filled with its design's colour,
+// the text in its design's colour. The system colours are the desktop's.
+TEST(FormColours, EveryPanelAndCaptionShowsTheColoursOfItsDesign) {
+    ShownForm f;
+    for (QWidget* panel : {f.ui.KokubanS, f.ui.KokubanE, f.ui.SetteiPanel, f.ui.TimePanel, f.ui.IntroPanel}) {
+        panel->show();
+    }
+    for (const ControlDesign& design : ControlDesigns()) {
+        if (design.Kind != ControlKind::Panel && design.Kind != ControlKind::Label) {
+            continue;
+        }
+        const QImage shot =
+            f.ui.ClientArea->findChild<QWidget*>(QString::fromUtf8(design.Name))->grab().toImage();
+        if (design.Kind == ControlKind::Panel && !IsSystemColor(ShownColor(design))) {
+            // Inside the frame, clear of the caption.
+            EXPECT_EQ(FromPixel(shot.pixel(4, 4)), ShownColor(design)) << design.Name;
+        }
+        if (!design.Caption.empty() && !IsSystemColor(design.FontColor)) {
+            EXPECT_TRUE(Holds(shot, design.FontColor)) << design.Name;
+        }
+    }
+    const QImage item = f.ui.RadioItems[0]->grab().toImage();
+    EXPECT_TRUE(Holds(item, DesignOf("RadioGroup1").FontColor)) << "the radio group's items";
+    const QImage edit = f.ui.PokCountEdit->grab().toImage();
+    EXPECT_EQ(FromPixel(edit.pixel(edit.width() - 4, edit.height() / 2)),
+              ShownColor(DesignOf("PokCountEdit")));
+    EXPECT_TRUE(Holds(edit, DesignOf("PokCountEdit").FontColor)) << "what the edit holds";
 }
 
 TEST(FormFonts, ControlsWithoutAFontOfTheirOwnTakeTheFormsAndTheMenuBarTheDesktops) {
