@@ -50,7 +50,8 @@ Qt::Alignment AlignmentOf(const TextLayout& layout) {
     return horizontal | (layout.VerticalCentre ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
-// The items stand in one column of the group box, below its caption, as the style spaces them.
+// The items stand in one column below the caption, which the style places and measures; the
+// design's own placement of them (RadioItemPlace) is for a group box that places nothing.
 QGroupBox* MakeRadioGroup(const ControlDesign& design, QWidget& parent, const QFont& font) {
     auto* group = new QGroupBox(Text(design.Caption), &parent);
     auto* column = new QVBoxLayout(group);
