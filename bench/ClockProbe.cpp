@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     form.SetteiMenuClick();
     form.Controls().PokCountEdit->setText(moles);
     form.Controls().LimitTimeEdit->setText(QString::number(LimitTime));
-    form.Controls().RadioGroup1Items->buttons().at(kind)->setChecked(true);
+    form.Controls().RadioItems.at(static_cast<std::size_t>(kind))->setChecked(true);
     form.SetteiButtonClick();
 
     // A game is over when the menus come back; the next starts a moment later, as a player would.

@@ -45,7 +45,7 @@ inline bool WaitFor(const std::function<bool()>& done, int ms) {
 // The real window at a known client size: 1000 by 700 under the menu bar.
 struct ShownForm {
     TForm1 form;
-    Ui::TForm1& ui = form.Controls();
+    const FormWidgets& ui = form.Controls();
     GameState& s = form.State();
 
     ShownForm() {

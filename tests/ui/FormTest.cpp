@@ -2,6 +2,7 @@
 #include "platform/qt/FontFallbacks.h"
 #include "simulation/KeyFor.h"
 #include "tests/support/LoadedLibraries.h"
+#include "ui/shared/FormDesign.h"
 
 #include <QTest>
 
@@ -129,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsConversionError,
 TEST(Settings, CancelRestoresTheCharacterSetAndConfirmTakesIt) {
     ShownForm f;
     f.OpenSettings();
-    f.ui.RadioItem0->setChecked(true);
+    f.ui.RadioItems[0]->setChecked(true);
     QTest::mouseClick(f.ui.CancelButton, Qt::LeftButton);
     EXPECT_EQ(f.form.CharacterSetIndex(), 4);
     EXPECT_EQ(f.s.CharCount, 21);
     EXPECT_TRUE(f.MenusEnabled());
 
     f.OpenSettings();
-    f.ui.RadioItem6->setChecked(true);
+    f.ui.RadioItems[6]->setChecked(true);
     f.Confirm("8", "30");
     EXPECT_EQ(f.s.CharCount, 36);
     EXPECT_EQ(f.form.CharacterSetIndex(), 6);
@@ -193,7 +194,7 @@ TEST_P(SettingsTabOrder, TabWalksEveryStopOnceAndWrapsAround) {
     const std::vector<std::string> stops = {"SetteiButton",  "PokCountEdit",
                                             "LimitTimeEdit", "RadioItem" + std::to_string(GetParam()),
                                             "CancelButton",  "SakebiCheckBox"};
-    ASSERT_EQ(FocusName(), "TForm1");
+    ASSERT_EQ(FocusName(), "Form1");
     for (std::size_t step = 0; step < 2 * stops.size() + 1; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(FocusName(), stops[step % stops.size()]) << "Tab " << step + 1;
@@ -207,14 +208,33 @@ TEST_P(SettingsTabOrder, TabWalksEveryStopOnceAndWrapsAround) {
 INSTANTIATE_TEST_SUITE_P(CheckedItem, SettingsTabOrder, ::testing::Values(4, 0, 6),
                          [](const auto& info) { return "RadioItem" + std::to_string(info.param); });
 
+// The focus stays where it was when the panel opens; Enter on a focused button presses it, as
+// Space does, here as on Windows.
+TEST(SettingsKeys, EnterPressesTheFocusedButtonAndOpeningMovesNoFocus) {
+    ShownForm f;
+    f.OpenSettings();
+    EXPECT_EQ(FocusName(), "Form1") << "opening the panel moved the focus";
+    f.ui.CancelButton->setFocus();
+    QTest::keyClick(f.ui.CancelButton, Qt::Key_Return);
+    EXPECT_FALSE(f.ui.SetteiPanel->isVisible()) << "Enter did not press キャンセル";
+    EXPECT_TRUE(f.MenusEnabled());
+
+    f.OpenSettings();
+    f.ui.PokCountEdit->setText(QStringLiteral("5"));
+    f.ui.SetteiButton->setFocus();
+    QTest::keyClick(f.ui.SetteiButton, Qt::Key_Enter);
+    EXPECT_FALSE(f.ui.SetteiPanel->isVisible()) << "Enter did not press これでいいよ";
+    EXPECT_EQ(f.s.PokCount, 5);
+}
+
 TEST(SettingsTabOrder, TheGroupsStopFollowsTheCheckedItemAfterTheFocusHasBeenInIt) {
     ShownForm f;
     f.OpenSettings();
-    f.ui.RadioItem4->setFocus();
-    QTest::keyClick(f.ui.RadioItem4, Qt::Key_Down);
+    f.ui.RadioItems[4]->setFocus();
+    QTest::keyClick(f.ui.RadioItems[4], Qt::Key_Down);
     ASSERT_EQ(FocusName(), "RadioItem5");
-    ASSERT_TRUE(f.ui.RadioItem5->isChecked()) << "the arrow keys choose as they move";
-    QTest::keyClick(f.ui.RadioItem5, Qt::Key_Tab);
+    ASSERT_TRUE(f.ui.RadioItems[5]->isChecked()) << "the arrow keys choose as they move";
+    QTest::keyClick(f.ui.RadioItems[5], Qt::Key_Tab);
     EXPECT_EQ(FocusName(), "CancelButton");
     QTest::keyClick(f.ui.CancelButton, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(FocusName(), "RadioItem5");
@@ -232,7 +252,7 @@ TEST(SettingsKeys, AltCCancelsAndAltYConfirmsWhileTheMenusAreDisabled) {
     f.OpenSettings();
     f.ui.PokCountEdit->setFocus();
     f.ui.PokCountEdit->setText("5");
-    f.ui.RadioItem0->setChecked(true);
+    f.ui.RadioItems[0]->setChecked(true);
     QTest::keyClick(f.ui.PokCountEdit, Qt::Key_C, Qt::AltModifier);
     ASSERT_TRUE(WaitFor([&] { return !f.ui.SetteiPanel->isVisible(); }, 2000)) << "Alt+C cancels";
     EXPECT_EQ(f.ui.PokCountEdit->text(), "8");
@@ -253,6 +273,46 @@ TEST(SettingsKeys, AltCCancelsAndAltYConfirmsWhileTheMenusAreDisabled) {
     EXPECT_TRUE(f.MenusEnabled());
 }
 
+bool Holds(const QImage& image, TColor color) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (FromPixel(image.pixel(x, y)) == color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Each board, banner and label as the screen shows it: a panel filled with its design's colour,
+// the text in its design's colour. The system colours are the desktop's.
+TEST(FormColours, EveryPanelAndCaptionShowsTheColoursOfItsDesign) {
+    ShownForm f;
+    for (QWidget* panel : {f.ui.KokubanS, f.ui.KokubanE, f.ui.SetteiPanel, f.ui.TimePanel, f.ui.IntroPanel}) {
+        panel->show();
+    }
+    for (const ControlDesign& design : ControlDesigns()) {
+        if (design.Kind != ControlKind::Panel && design.Kind != ControlKind::Label) {
+            continue;
+        }
+        const QImage shot =
+            f.ui.ClientArea->findChild<QWidget*>(QString::fromUtf8(design.Name))->grab().toImage();
+        if (design.Kind == ControlKind::Panel && !IsSystemColor(ShownColor(design))) {
+            // Inside the frame, clear of the caption.
+            EXPECT_EQ(FromPixel(shot.pixel(4, 4)), ShownColor(design)) << design.Name;
+        }
+        if (!design.Caption.empty() && !IsSystemColor(design.FontColor)) {
+            EXPECT_TRUE(Holds(shot, design.FontColor)) << design.Name;
+        }
+    }
+    const QImage item = f.ui.RadioItems[0]->grab().toImage();
+    EXPECT_TRUE(Holds(item, DesignOf("RadioGroup1").FontColor)) << "the radio group's items";
+    const QImage edit = f.ui.PokCountEdit->grab().toImage();
+    EXPECT_EQ(FromPixel(edit.pixel(edit.width() - 4, edit.height() / 2)),
+              ShownColor(DesignOf("PokCountEdit")));
+    EXPECT_TRUE(Holds(edit, DesignOf("PokCountEdit").FontColor)) << "what the edit holds";
+}
+
 TEST(FormFonts, ControlsWithoutAFontOfTheirOwnTakeTheFormsAndTheMenuBarTheDesktops) {
     ShownForm f;
     const QFont checkBox = f.ui.SakebiCheckBox->font();
@@ -264,7 +324,7 @@ TEST(FormFonts, ControlsWithoutAFontOfTheirOwnTakeTheFormsAndTheMenuBarTheDeskto
         << family.toStdString();
     EXPECT_TRUE(QFontMetrics(checkBox).inFontUcs4(U'叫')) << "with the Japanese fallbacks";
     // A control with a font of its own keeps it, and passes it on to what it holds.
-    EXPECT_EQ(f.ui.RadioItem3->font().pixelSize(), 13);
+    EXPECT_EQ(f.ui.RadioItems[3]->font().pixelSize(), 13);
     EXPECT_EQ(f.ui.TimePanel->font().pixelSize(), 17);
     EXPECT_TRUE(f.ui.TimePanel->font().bold());
     EXPECT_EQ(f.ui.MainMenu->font(), QApplication::font(f.ui.MainMenu));

@@ -143,7 +143,7 @@ TEST(WindowFaults, ResizingAndMinimisingDuringPlayNeitherStopsNorCorruptsTheGame
 TEST(WindowFaults, AKeyHeldDownThroughAWholeGameCountsEveryRepeat) {
     ShownForm f;
     f.OpenSettings();
-    f.ui.RadioItem0->setChecked(true); // Ｆ is one of four characters: it comes up often
+    f.ui.RadioItems[0]->setChecked(true); // Ｆ is one of four characters: it comes up often
     f.Confirm("4", "10");
     f.s.Rng.Seed(1); // a game in which Ｆ comes up, whatever the clock says
     f.ui.StartMenu->trigger();

@@ -1,10 +1,19 @@
 #pragma once
 
-namespace Ui {
-class TForm1;
-}
+#include "platform/qt/FontFallbacks.h"
+#include "ui/shared/FormDesign.h"
 
-// Gives every control the font of the form's design, or the form's own where the control names
-// none: the family it was designed with first, then the Japanese families installed here, at the
-// designed pixel size.
-void ApplyFormFonts(Ui::TForm1& ui);
+#include <QFont>
+
+// The fonts of the form's design as this system has them: the family each was designed with
+// first, then the Japanese families installed here, at the designed pixel size.
+class FormFonts {
+  public:
+    // The form's own, for the area below the menu bar; the bar keeps the desktop's, as the boxes do.
+    [[nodiscard]] QFont Form() const;
+    // A control's, for it and for what it holds (the radio group's items).
+    [[nodiscard]] QFont Of(const pokopon::ControlDesign& design) const;
+
+  private:
+    pokopon::InstalledFamilies installed_;
+};

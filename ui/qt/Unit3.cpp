@@ -1,16 +1,17 @@
 #include "Unit3.h"
 
-#include "FormFonts.h"
 #include "platform/qt/VirtualKey.h"
 #include "ui/shared/KeyRoute.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace pokopon;
 
@@ -24,14 +25,22 @@ KeyPress KeyPressOf(const QKeyEvent& event) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_) {
-    ui_.setupUi(this);
-    ApplyFormFonts(ui_);
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_(BuildForm(*this)) {
+    // Named as its controls are, for what reports the focus by name.
+    setObjectName(QStringLiteral("Form1"));
     // The window takes the game's keys itself; an input method must leave them alone.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     // The handlers give the window the focus and a click does; Tab moves only among the settings
     // panel's controls.
     setFocusPolicy(Qt::ClickFocus);
+    for (std::size_t i = 0; i < named_.size(); ++i) {
+        const std::string_view name = NameOf(static_cast<Control>(i));
+        named_[i] = ui_.ClientArea->findChild<QLabel*>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        if (named_[i] == nullptr) {
+            throw std::logic_error("the form has no control " + std::string(name));
+        }
+    }
     ui_.ClientArea->installEventFilter(this);
     ui_.SetteiButton->installEventFilter(this);
     ui_.CancelButton->installEventFilter(this);
@@ -84,34 +93,12 @@ void TForm1::LayOutForClientArea() {
 
 // ---- controls ---------------------------------------------------------------------------------
 
-QWidget* TForm1::Widget(Control control) {
-    switch (control) {
-    case Control::TimePanel:
-        return ui_.TimePanel;
-    case Control::IntroPanel:
-        return ui_.IntroPanel;
-    case Control::KokubanS:
-        return ui_.KokubanS;
-    case Control::KokubanE:
-        return ui_.KokubanE;
-    case Control::SetteiPanel:
-        return ui_.SetteiPanel;
-    case Control::SeisekiData:
-        return ui_.SeisekiData;
-    case Control::MisstouchData:
-        return ui_.MisstouchData;
-    case Control::KohyoMessage:
-        return ui_.KohyoMessage;
-    }
-    throw std::invalid_argument("unknown control");
+QLabel* TForm1::Widget(Control control) {
+    return named_.at(static_cast<std::size_t>(control));
 }
 
 void TForm1::SetCaption(Control control, const std::string& caption) {
-    auto* label = qobject_cast<QLabel*>(Widget(control));
-    if (label == nullptr) {
-        throw std::invalid_argument("this control has no caption");
-    }
-    label->setText(QString::fromStdString(caption));
+    Widget(control)->setText(QString::fromStdString(caption));
 }
 
 void TForm1::SetVisible(Control control, bool visible) {

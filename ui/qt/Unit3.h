@@ -1,15 +1,16 @@
 #pragma once
 
+#include "FormBuilder.h"
 #include "ui/shared/FormLogic.h"
 #include "ui/shared/FormServices.h"
-#include "ui_Unit3.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 
-// The game's one window on Qt. It creates the controls of its form and forwards their events to
-// the handlers, which are written once in FormLogic; it gives those its controls.
+// The game's one window on Qt. It creates the controls of the form's design and forwards their
+// events to the handlers, which are written once in FormLogic; it gives those its controls.
 class TForm1 : public QMainWindow, public pokopon::FormServices {
     Q_OBJECT
   public:
@@ -21,7 +22,7 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
 
     // For the tests and the probes: the state, the controls and the playfield as the player has them.
     pokopon::GameState& State() { return logic_.State(); }
-    Ui::TForm1& Controls() { return ui_; }
+    const FormWidgets& Controls() const { return ui_; }
     const pokopon::Playfield& Field() const { return logic_.Field(); }
     pokopon::FormLogic& Logic() { return logic_; }
     // The playfield as the screen shows it now, with the controls on it.
@@ -60,14 +61,16 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QWidget* Widget(pokopon::Control control);
+    QLabel* Widget(pokopon::Control control);
     [[nodiscard]] bool InGame() { return State().Phase != pokopon::PhaseIdle; }
     void FillWorkArea();
     void LayOutForClientArea();
     void FitImagesToClientArea();
     void KeepRadioGroupOneTabStop();
 
-    Ui::TForm1 ui_;
+    FormWidgets ui_;
+    // The controls that the rules name, by their Control.
+    std::array<QLabel*, pokopon::ControlCount> named_{};
     pokopon::FormLogic logic_{*this, pokopon::FormLogic::ClockSeed, pokopon::PresentTo::Window};
     QRect workArea_;
     bool shown_ = false;

@@ -14,7 +14,7 @@ constexpr const char* Kaisho = "HG正楷書体-PRO";
 constexpr const char* Pop = "HG創英角ﾎﾟｯﾌﾟ体";
 constexpr const char* PropPop = "HGP創英角ﾎﾟｯﾌﾟ体";
 
-constexpr TColor WindowText = BlackColor;
+constexpr TColor WindowText = WindowTextColor;
 
 using enum ControlKind;
 using enum DesignParent;

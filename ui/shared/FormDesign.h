@@ -20,6 +20,7 @@ namespace pokopon {
 // it; every other colour is 0x00BBGGRR.
 inline constexpr TColor SystemColorFlag = 0x80000000;
 inline constexpr TColor ButtonFaceColor = SystemColorFlag | 15; // COLOR_BTNFACE
+inline constexpr TColor WindowTextColor = SystemColorFlag | 8;  // COLOR_WINDOWTEXT
 constexpr bool IsSystemColor(TColor color) {
     return (color & SystemColorFlag) != 0;
 }

@@ -1,0 +1,220 @@
+#include "FormBuilder.h"
+
+#include "FormFonts.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace pokopon;
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString CssColor(TColor color) {
+    return QColor::fromRgb(ToPixel(color)).name();
+}
+
+// What the design sets apart from the desktop's look: a colour of its own behind the control, a
+// colour of its text. System colours are the desktop's, which Qt's palette has already. The
+// selector keeps a board's colour off the labels on it; the radio group's items take its text's.
+QString StyleSheetOf(const ControlDesign& design) {
+    QStringList declarations;
+    if (design.Color && !IsSystemColor(*design.Color)) {
+        declarations << "background-color: " + CssColor(*design.Color) + ";";
+    }
+    if (!IsSystemColor(design.FontColor)) {
+        declarations << "color: " + CssColor(design.FontColor) + ";";
+    }
+    if (declarations.isEmpty()) {
+        return {};
+    }
+    QString selector = "#" + Text(design.Name);
+    if (design.Kind == ControlKind::RadioGroup) {
+        selector += ", #" + Text(design.Name) + " QRadioButton";
+    }
+    return selector + " { " + declarations.join(' ') + " }";
+}
+
+Qt::Alignment AlignmentOf(const TextLayout& layout) {
+    const Qt::Alignment horizontal =
+        layout.Horizontal == HorizontalAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    return horizontal | (layout.VerticalCentre ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+// The items stand in one column below the caption, which the style places and measures; the
+// design's own placement of them (RadioItemPlace) is for a group box that places nothing.
+QGroupBox* MakeRadioGroup(const ControlDesign& design, QWidget& parent, const QFont& font) {
+    auto* group = new QGroupBox(Text(design.Caption), &parent);
+    auto* column = new QVBoxLayout(group);
+    column->setSpacing(2);
+    column->setContentsMargins(8, 4, -1, 4);
+    auto* items = new QButtonGroup(group);
+    items->setObjectName(Text(design.Name) + "Items");
+    for (int i = 0; i < RadioGroup1ItemCount; ++i) {
+        auto* item = new QRadioButton(Text(RadioGroup1Item(i)), group);
+        item->setObjectName("RadioItem" + QString::number(i));
+        item->setFont(font);
+        item->setChecked(i == RadioGroup1DesignIndex);
+        items->addButton(item);
+        column->addWidget(item);
+    }
+    return group;
+}
+
+void MakeControl(const ControlDesign& design, QWidget& parent, const FormFonts& fonts) {
+    const QFont font = fonts.Of(design);
+    const QString caption = Text(design.Caption);
+    QWidget* control = nullptr;
+    switch (design.Kind) {
+    case ControlKind::Image:
+        control = new ImageView(&parent);
+        break;
+    case ControlKind::Panel:
+    case ControlKind::Label: {
+        auto* label =
+            design.Kind == ControlKind::Panel ? new Panel(caption, &parent) : new QLabel(caption, &parent);
+        label->setAlignment(AlignmentOf(design.Layout));
+        label->setWordWrap(design.Layout.WordWrap);
+        if (design.Kind == ControlKind::Panel) {
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Raised);
+            // A style sheet paints the panels of a colour of their own; the others are the
+            // desktop's colour, and would show what lies beneath them without this.
+            label->setAutoFillBackground(IsSystemColor(ShownColor(design)));
+        }
+        control = label;
+        break;
+    }
+    case ControlKind::Edit:
+        control = new QLineEdit(caption, &parent);
+        break;
+    case ControlKind::RadioGroup:
+        control = MakeRadioGroup(design, parent, font);
+        break;
+    case ControlKind::Button:
+        control = new QPushButton(caption, &parent);
+        break;
+    case ControlKind::CheckBox:
+        control = new QCheckBox(caption, &parent);
+        break;
+    }
+    control->setObjectName(Text(design.Name));
+    control->setGeometry(design.Place.Left, design.Place.Top, design.Place.Width, design.Place.Height);
+    control->setStyleSheet(StyleSheetOf(design));
+    // Qt passes no font on into a widget that a style sheet styles, nor into what that widget
+    // holds: every control takes its own.
+    control->setFont(font);
+    if (!design.Visible) {
+        control->setVisible(false);
+    }
+}
+
+// Tab follows the design's order, the radio group's items in its place; the window keeps the
+// group one stop.
+void SetTabOrder(QWidget& clientArea) {
+    std::vector<std::pair<int, QWidget*>> stops;
+    for (const ControlDesign& design : ControlDesigns()) {
+        if (!design.TabOrder) {
+            continue;
+        }
+        auto* control = clientArea.findChild<QWidget*>(Text(design.Name));
+        if (design.Kind == ControlKind::RadioGroup) {
+            for (QRadioButton* item : control->findChildren<QRadioButton*>()) {
+                stops.emplace_back(*design.TabOrder, item);
+            }
+        } else {
+            stops.emplace_back(*design.TabOrder, control);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+    }
+}
+
+std::array<QRadioButton*, RadioGroup1ItemCount> RadioItemsOf(const QButtonGroup& group) {
+    std::array<QRadioButton*, RadioGroup1ItemCount> items{};
+    const QList<QAbstractButton*> buttons = group.buttons();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = qobject_cast<QRadioButton*>(buttons[static_cast<qsizetype>(i)]);
+    }
+    return items;
+}
+
+template <class T> T* Made(const QObject& owner, std::string_view name) {
+    auto* made = owner.findChild<T*>(Text(name));
+    if (made == nullptr) {
+        throw std::logic_error("the form's design has no " + std::string(name));
+    }
+    return made;
+}
+
+} // namespace
+
+FormWidgets BuildForm(QMainWindow& window) {
+    const FormDesign& form = Form1Design();
+    window.setWindowTitle(Text(form.Caption));
+    // Until the first show fills the work area.
+    window.move(form.Place.Left, form.Place.Top);
+    window.resize(form.Place.Width, form.Place.Height);
+
+    const FormFonts fonts;
+    auto* clientArea = new QWidget(&window);
+    clientArea->setObjectName("ClientArea");
+    clientArea->setFont(fonts.Form());
+    for (const ControlDesign& design : ControlDesigns()) {
+        QWidget* parent = design.Parent == DesignParent::Form
+                              ? clientArea
+                              : Made<QWidget>(*clientArea, NameOf(design.Parent));
+        MakeControl(design, *parent, fonts);
+    }
+    window.setCentralWidget(clientArea);
+
+    auto* bar = new QMenuBar(&window);
+    bar->setObjectName("MainMenu");
+    for (const MenuDesign& menu : MenuDesigns) {
+        auto* item = new QAction(Text(menu.Caption), &window);
+        item->setObjectName(Text(menu.Name));
+        bar->addAction(item);
+    }
+    window.setMenuBar(bar);
+    SetTabOrder(*clientArea);
+
+    const QWidget& c = *clientArea;
+    auto* radioItems = Made<QButtonGroup>(c, "RadioGroup1Items");
+    return {
+        .ClientArea = clientArea,
+        .MainMenu = bar,
+        .SetteiMenu = Made<QAction>(window, "SetteiMenu"),
+        .StartMenu = Made<QAction>(window, "StartMenu"),
+        .QuitMenu = Made<QAction>(window, "QuitMenu"),
+        .GrImage = Made<ImageView>(c, "GrImage"),
+        .TempImage = Made<ImageView>(c, "TempImage"),
+        .DispImage = Made<ImageView>(c, "DispImage"),
+        .TimePanel = Made<Panel>(c, "TimePanel"),
+        .KokubanS = Made<Panel>(c, "KokubanS"),
+        .SeisekiData = Made<QLabel>(c, "SeisekiData"),
+        .MisstouchData = Made<QLabel>(c, "MisstouchData"),
+        .KohyoMessage = Made<QLabel>(c, "KohyoMessage"),
+        .KokubanE = Made<Panel>(c, "KokubanE"),
+        .SetteiPanel = Made<Panel>(c, "SetteiPanel"),
+        .PokCountEdit = Made<QLineEdit>(c, "PokCountEdit"),
+        .LimitTimeEdit = Made<QLineEdit>(c, "LimitTimeEdit"),
+        .RadioGroup1Items = radioItems,
+        .RadioItems = RadioItemsOf(*radioItems),
+        .SetteiButton = Made<QPushButton>(c, "SetteiButton"),
+        .CancelButton = Made<QPushButton>(c, "CancelButton"),
+        .SakebiCheckBox = Made<QCheckBox>(c, "SakebiCheckBox"),
+        .IntroPanel = Made<Panel>(c, "IntroPanel"),
+    };
+}
