@@ -4,6 +4,7 @@
 
 #include "platform/Exception.h"
 #include "platform/ExceptionBox.h"
+#include "platform/win32/JapaneseFaces.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Surface.h"
 
@@ -32,11 +33,6 @@ constexpr int DesignDpi = 96;
 constexpr int RadioCaptionIndent = 8;
 constexpr int RadioCaptionPadding = 4;
 
-// The faces that stand in for a family this system lacks: the form's own face first, then the
-// Japanese interface faces of the Windows versions the game runs on.
-constexpr const wchar_t* FallbackFaces[] = {L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI",
-                                            L"Yu Gothic UI"};
-
 HINSTANCE Instance() {
     return GetModuleHandleW(nullptr);
 }
@@ -55,39 +51,6 @@ int SystemDpi() {
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi;
-}
-
-int CALLBACK NoteFamilyFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-bool FamilyInstalled(const std::wstring& family) {
-    LOGFONTW font{};
-    font.lfCharSet = DEFAULT_CHARSET;
-    family.copy(font.lfFaceName, LF_FACESIZE - 1);
-    bool found = false;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &font, NoteFamilyFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return found;
-}
-
-// The face to ask for: the family where it is installed, else the first stand-in that is; with
-// none of them, an empty name lets the font mapper pick a face of the Japanese character set.
-std::wstring FaceFor(const std::string& family) {
-    static std::map<std::string, std::wstring> chosen;
-    const auto known = chosen.find(family);
-    if (known != chosen.end()) {
-        return known->second;
-    }
-    std::wstring face = Utf16(family);
-    if (!FamilyInstalled(face)) {
-        const auto* fallback = std::find_if(std::begin(FallbackFaces), std::end(FallbackFaces),
-                                            [](const wchar_t* f) { return FamilyInstalled(f); });
-        face = fallback != std::end(FallbackFaces) ? *fallback : L"";
-    }
-    return chosen.emplace(family, face).first->second;
 }
 
 COLORREF ColorRefOf(TColor color) {
