@@ -23,8 +23,10 @@ constexpr const wchar_t* FormClass = L"TForm1";
 constexpr const wchar_t* PanelClass = L"TPanel";
 constexpr const wchar_t* LabelClass = L"TLabel";
 
-// Child window identifiers: the control's place in the design, and the radio group's items.
-// Both stay clear of IDOK and IDCANCEL, which IsDialogMessage sends for Enter and Escape.
+// Command identifiers: a menu item's from its place on the menu bar; a child window's from the
+// control's place in the design, and the radio group's items. All stay clear of IDOK and IDCANCEL,
+// which IsDialogMessage sends for Enter and Escape.
+constexpr int FirstMenuId = 100;
 constexpr int FirstControlId = 1000;
 constexpr int FirstRadioItemId = 2000;
 
@@ -79,7 +81,6 @@ void RegisterClasses(WNDPROC formProc, WNDPROC textProc) {
         static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_POKOPON), IMAGE_ICON,
                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.lpszMenuName = MAKEINTRESOURCEW(IDR_MAINMENU);
     form.lpszClassName = FormClass;
     // A second form finds its classes registered.
     RegisterClassExW(&form);
@@ -101,20 +102,38 @@ void RegisterClasses(WNDPROC formProc, WNDPROC textProc) {
                     std::to_string(GetLastError()) + ")");
 }
 
+// The menu bar of the design: its items, with no submenus.
+HMENU MakeMenuBar() {
+    HMENU bar = CreateMenu();
+    if (bar == nullptr) {
+        CannotCreate("MainMenu");
+    }
+    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
+        const UINT_PTR id = FirstMenuId + i;
+        if (AppendMenuW(bar, MF_STRING, id, Utf16(std::string(MenuDesigns[i].Caption)).c_str()) == FALSE) {
+            DestroyMenu(bar);
+            CannotCreate(MenuDesigns[i].Name);
+        }
+    }
+    return bar;
+}
+
 } // namespace
 
 TForm1::TForm1() : FormServices(logic_) {
     dpi_ = SystemDpi();
     RegisterClasses(FormProc, TextControlProc);
     const FormDesign& design = Form1Design();
+    menu_ = MakeMenuBar();
+    // The window owns its menu bar from here on, and destroys it with itself.
     CreateWindowExW(0, FormClass, Utf16(std::string(design.Caption)).c_str(),
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, Scaled(design.Place.Left),
                     Scaled(design.Place.Top), Scaled(design.Place.Width), Scaled(design.Place.Height),
-                    nullptr, nullptr, Instance(), this);
+                    nullptr, menu_, Instance(), this);
     if (handle_ == nullptr) {
+        DestroyMenu(menu_);
         CannotCreate("Form1");
     }
-    menu_ = GetMenu(handle_);
     // The window takes the game's keys as virtual-key codes; an input method must leave them alone.
     // The edits keep theirs.
     ImmAssociateContextEx(handle_, nullptr, 0);
@@ -434,8 +453,9 @@ bool TForm1::SakebiChecked() {
 }
 
 void TForm1::SetMenusEnabled(bool enabled) {
-    for (const int item : {IDM_SETTEIMENU, IDM_STARTMENU, IDM_QUITMENU}) {
-        EnableMenuItem(menu_, static_cast<UINT>(item), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
+        EnableMenuItem(menu_, static_cast<UINT>(FirstMenuId + i),
+                       MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
     }
     DrawMenuBar(handle_);
 }
@@ -621,21 +641,18 @@ bool TForm1::SysKey(UINT message, WPARAM key) {
 }
 
 void TForm1::Command(int id, int notification) {
-    if (id == IDM_SETTEIMENU || id == IDM_STARTMENU || id == IDM_QUITMENU) {
+    const std::size_t item = static_cast<std::size_t>(id - FirstMenuId);
+    if (id >= FirstMenuId && item < MenuDesigns.size()) {
         untouched_ = false;
-    }
-    switch (id) {
-    case IDM_SETTEIMENU:
-        SetteiMenuClick();
+        const std::string_view name = MenuDesigns[item].Name;
+        if (name == "SetteiMenu") {
+            SetteiMenuClick();
+        } else if (name == "StartMenu") {
+            StartMenuClick();
+        } else if (name == "QuitMenu") {
+            QuitMenuClick();
+        }
         return;
-    case IDM_STARTMENU:
-        StartMenuClick();
-        return;
-    case IDM_QUITMENU:
-        QuitMenuClick();
-        return;
-    default:
-        break;
     }
     if (notification != BN_CLICKED) {
         return;
