@@ -1,5 +1,6 @@
-// What every text back end of the canvas promises: the cell TextOut writes and TextExtent
-// measures. Built into the shared platform tests and into each toolkit's own, for its text.
+// What every text back end of the canvas keeps to: the cell TextOut writes and TextExtent
+// measures. Built into the shared platform tests (fixed glyphs on Linux, GDI on Windows) and into
+// Qt's platform tests, for Qt's text.
 #include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
