@@ -12,6 +12,8 @@ packages=(
   libpulse-dev libasound2-dev
   # Japanese fonts with the full-width letters and digits
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
+  # the Japanese locale that the tests of a Japanese desktop compile for themselves
+  locales
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # looking at the running game: virtual display, window manager, key injection, screenshots,
