@@ -1,5 +1,6 @@
 // The canvas's strokes and text on Windows: the GDI calls themselves, on the bitmap's DIB section,
 // with a pen and brush made for each call and deleted after it.
+#include "JapaneseFaces.h"
 #include "Utf16.h"
 #include "Win32Surface.h"
 
@@ -7,7 +8,6 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace pokopon {
@@ -50,44 +50,6 @@ HPEN MakePen(TColor color, int width) {
 HDC DrawingDc(Bitmap& bitmap) {
     const Surface& surface = bitmap.PlatformSurface();
     return surface.Bits != nullptr ? surface.Dc : nullptr;
-}
-
-int CALLBACK NoteFamily(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-bool IsInstalled(HDC dc, const std::wstring& family) {
-    if (family.empty() || family.size() >= LF_FACESIZE) {
-        return false;
-    }
-    LOGFONTW query{};
-    query.lfCharSet = DEFAULT_CHARSET;
-    family.copy(query.lfFaceName, LF_FACESIZE - 1);
-    bool found = false;
-    EnumFontFamiliesExW(dc, &query, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
-    return found;
-}
-
-// Japanese faces with the full-width letters and digits, best first: those of Japanese Windows,
-// then those a Wine prefix or a Linux desktop has.
-constexpr std::array<const wchar_t*, 8> JapaneseFaces = {
-    L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI",
-    L"Yu Gothic UI",    L"IPAPGothic", L"IPAGothic",    L"Noto Sans CJK JP",
-};
-
-// The family the form names where it is installed, else the first installed Japanese face. GDI's
-// font mapper never refuses a family it does not have: it takes whichever face scores best, which
-// on a Windows without the Japanese fonts, or in a fresh Wine prefix, can be one without the
-// full-width letters or even without ASCII, and the moles' letters come out as boxes.
-std::wstring FaceFor(HDC dc, const std::string& family) {
-    std::wstring named = Utf16(family);
-    if (IsInstalled(dc, named)) {
-        return named;
-    }
-    const auto* fallback = std::find_if(JapaneseFaces.begin(), JapaneseFaces.end(),
-                                        [dc](const wchar_t* face) { return IsInstalled(dc, face); });
-    return fallback != JapaneseFaces.end() ? std::wstring(*fallback) : named;
 }
 
 // The font's character height at 96 dots per inch, on the screen's dots per inch: the height of the
@@ -133,7 +95,7 @@ void UseFont(Surface& surface, const FontSpec& spec) {
     if (surface.FontMadeFor == spec && surface.FontCellHeight == cellHeight) {
         return;
     }
-    const std::wstring face = FaceFor(surface.Dc, spec.Family);
+    const std::wstring face = FaceFor(spec.Family);
     bool made = SelectIfItFits(surface, spec, face, -cellHeight, cellHeight);
     for (int height = cellHeight; !made && height >= 1; --height) {
         made = SelectIfItFits(surface, spec, face, height, cellHeight);

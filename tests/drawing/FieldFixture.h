@@ -1,15 +1,30 @@
 #pragma once
 
+#include "drawing/LetterFont.h"
 #include "drawing/Playfield.h"
 
 #include "core/GameState.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 namespace pokopon::testing {
+
+// The cell that the letter font writes for `text` with its corner at (x, y).
+inline TRect LetterCell(int x, int y, const std::string& text) {
+    Bitmap scratch(1, 1);
+    scratch.Canvas().SetFont(LetterFont());
+    const TSize cell = scratch.Canvas().TextExtent(text);
+    return {x, y, x + cell.Width, y + cell.Height};
+}
+
+inline TRect Union(const TRect& a, const TRect& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
 
 // A 700 by 500 playfield with twelve painted sprite pairs, filled with the background and
 // presented, as the window leaves it when shown.
@@ -43,6 +58,14 @@ class FieldFixture : public ::testing::Test {
         field.DrawHole(slot);
         field.DrawRise(slot, 6);
         field.DrawLetter(slot);
+    }
+
+    void ExpectBackground(const TRect& area) {
+        for (int y = area.Top; y < area.Bottom; ++y) {
+            for (int x = area.Left; x < area.Right; ++x) {
+                ASSERT_EQ(field.GrImage().Pixel(x, y), s.BackColor) << x << "," << y;
+            }
+        }
     }
 
     GameState s;

@@ -3,16 +3,16 @@
 
 #include "drawing/LetterFont.h"
 
-#include "core/KeyTable.h"
-
 #include <functional>
 
 namespace pokopon {
 namespace {
 
 using testing::FieldFixture;
+using testing::LetterCell;
 using testing::PixelGrid;
 using testing::Snapshot;
+using testing::Union;
 
 // Every pixel of `after` outside `touched` is as in `before`.
 void ExpectUnchangedOutside(const PixelGrid& before, const Bitmap& after, const TRect& touched) {
@@ -27,19 +27,6 @@ void ExpectUnchangedOutside(const PixelGrid& before, const Bitmap& after, const 
         }
     }
     EXPECT_EQ(changed, 0) << "pixels changed outside the touched rectangle";
-}
-
-// The cell that the letter font writes for `text` with its corner at (x, y).
-TRect LetterCell(int x, int y, const char* text) {
-    Bitmap scratch(1, 1);
-    scratch.Canvas().SetFont(LetterFont());
-    const TSize cell = scratch.Canvas().TextExtent(text);
-    return {x, y, x + cell.Width, y + cell.Height};
-}
-
-TRect Union(const TRect& a, const TRect& b) {
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
 }
 
 // The mole under test stands at (100, 100), slot 0, among neighbours whose strokes cover the
@@ -67,14 +54,6 @@ class PlayfieldOps : public FieldFixture {
                 ASSERT_EQ(field.GrImage().Pixel(x, y),
                           source.At(x - area.Left + sourceLeft, y - area.Top + sourceTop))
                     << x << "," << y;
-            }
-        }
-    }
-
-    void ExpectBackground(const TRect& area) {
-        for (int y = area.Top; y < area.Bottom; ++y) {
-            for (int x = area.Left; x < area.Right; ++x) {
-                ASSERT_EQ(field.GrImage().Pixel(x, y), s.BackColor) << x << "," << y;
             }
         }
     }
@@ -165,41 +144,6 @@ TEST_F(PlayfieldOps, LetterIsWrittenAtItsPointOverAClearedBox) {
     // The rest of the box is cleared to the background.
     ExpectBackground({91, 100, 93, 116});
     ExpectBackground({cell.Right, 100, 109, 116});
-}
-
-TEST(LetterFont, WritesACellNineteenPixelsHighAtNinetySixDotsPerInch) {
-    EXPECT_EQ(LetterCell(93, 100, "Ｆ").Height(), 19);
-}
-
-TEST(LetterFont, EveryLetterKeepsWithinTheCellItIsWrittenIn) {
-    for (const std::string_view letter : KeyTable) {
-        Bitmap b(40, 30);
-        b.Canvas().SetFont(LetterFont());
-        b.Canvas().SetFontColor(LetterColor);
-        b.Canvas().SetBrushColor(BackColorValue);
-        b.Canvas().TextOut(5, 4, std::string(letter));
-        const TSize cell = b.Canvas().TextExtent(std::string(letter));
-        int outside = 0;
-        for (int y = 0; y < b.Height(); ++y) {
-            for (int x = 0; x < b.Width(); ++x) {
-                const bool inCell = x >= 5 && x < 5 + cell.Width && y >= 4 && y < 4 + cell.Height;
-                outside += !inCell && b.Pixel(x, y) != WhiteColor ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(outside, 0) << letter;
-    }
-}
-
-// Whatever ClearLetter leaves of a letter stays under the sinking mole until its cell is erased.
-TEST_F(PlayfieldOps, ClearLetterTakesAwayEveryLetterWhole) {
-    for (const std::string_view letter : KeyTable) {
-        RaiseFully(0, X, Y, std::string(letter));
-        field.ClearLetter(0);
-        const TRect cell = LetterCell(93, 100, std::string(letter).c_str());
-        SCOPED_TRACE(std::string(letter));
-        ExpectBackground(Union({91, 100, 109, 116}, cell));
-        field.EraseCell(0);
-    }
 }
 
 TEST_F(PlayfieldOps, ClearLetterLeavesTheBoxBackground) {

@@ -102,7 +102,7 @@ bool WindowShows(const Playfield& window, const Bitmap& expected) {
     if (const std::optional<TColor> blank = window.Blank()) {
         const testing::PixelGrid shown = Snapshot(expected);
         return expected.ClientRect() == window.GrImage().ClientRect() &&
-               std::ranges::all_of(shown.Colors, [&](TColor c) { return c == *blank; });
+               std::all_of(shown.Colors.begin(), shown.Colors.end(), [&](TColor c) { return c == *blank; });
     }
     return SamePixels(window.GrImage(), expected);
 }
@@ -194,8 +194,8 @@ TEST_F(FieldFixture, AWindowsFieldStaysBlankUntilTheFirstDrawing) {
     window.DrawHole(0);
     const TRegion presented = window.LastPresented();
     EXPECT_FALSE(window.Blank().has_value());
-    EXPECT_EQ(presented.Bounds(), TRect(100 - s.CellCenterX, 100 - s.CellCenterY,
-                                        100 - s.CellCenterX + CellWidth, 100 - s.CellCenterY + CellHeight));
+    EXPECT_EQ(presented.Bounds(), (TRect{100 - s.CellCenterX, 100 - s.CellCenterY,
+                                         100 - s.CellCenterX + CellWidth, 100 - s.CellCenterY + CellHeight}));
     const testing::PixelGrid picture = Snapshot(window.GrImage());
     for (int y = 0; y < 240; ++y) {
         for (int x = 0; x < 320; ++x) {

@@ -4,6 +4,7 @@
 
 #include "platform/Exception.h"
 #include "platform/ExceptionBox.h"
+#include "platform/win32/JapaneseFaces.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Surface.h"
 #include "ui/shared/KeyRoute.h"
@@ -23,8 +24,10 @@ constexpr const wchar_t* FormClass = L"TForm1";
 constexpr const wchar_t* PanelClass = L"TPanel";
 constexpr const wchar_t* LabelClass = L"TLabel";
 
-// Child window identifiers: the control's place in the design, and the radio group's items.
-// Both stay clear of IDOK and IDCANCEL, which IsDialogMessage sends for Enter and Escape.
+// Command identifiers: a menu item's from its place on the menu bar; a child window's from the
+// control's place in the design, and the radio group's items. All stay clear of IDOK and IDCANCEL,
+// which IsDialogMessage sends for Enter and Escape.
+constexpr int FirstMenuId = 100;
 constexpr int FirstControlId = 1000;
 constexpr int FirstRadioItemId = 2000;
 
@@ -32,11 +35,6 @@ constexpr int DesignDpi = 96;
 // Where the radio group's caption sits in its frame, in pixels at 96 dpi.
 constexpr int RadioCaptionIndent = 8;
 constexpr int RadioCaptionPadding = 4;
-
-// The faces that stand in for a family this system lacks: the form's own face first, then the
-// Japanese interface faces of the Windows versions the game runs on.
-constexpr const wchar_t* FallbackFaces[] = {L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI",
-                                            L"Yu Gothic UI"};
 
 HINSTANCE Instance() {
     return GetModuleHandleW(nullptr);
@@ -56,39 +54,6 @@ int SystemDpi() {
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi;
-}
-
-int CALLBACK NoteFamilyFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-bool FamilyInstalled(const std::wstring& family) {
-    LOGFONTW font{};
-    font.lfCharSet = DEFAULT_CHARSET;
-    family.copy(font.lfFaceName, LF_FACESIZE - 1);
-    bool found = false;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &font, NoteFamilyFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return found;
-}
-
-// The face to ask for: the family where it is installed, else the first stand-in that is; with
-// none of them, an empty name lets the font mapper pick a face of the Japanese character set.
-std::wstring FaceFor(const std::string& family) {
-    static std::map<std::string, std::wstring> chosen;
-    const auto known = chosen.find(family);
-    if (known != chosen.end()) {
-        return known->second;
-    }
-    std::wstring face = Utf16(family);
-    if (!FamilyInstalled(face)) {
-        const auto* fallback = std::find_if(std::begin(FallbackFaces), std::end(FallbackFaces),
-                                            [](const wchar_t* f) { return FamilyInstalled(f); });
-        face = fallback != std::end(FallbackFaces) ? *fallback : L"";
-    }
-    return chosen.emplace(family, face).first->second;
 }
 
 COLORREF ColorRefOf(TColor color) {
@@ -121,7 +86,6 @@ void RegisterClasses(WNDPROC formProc, WNDPROC textProc) {
         static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_POKOPON), IMAGE_ICON,
                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.lpszMenuName = MAKEINTRESOURCEW(IDR_MAINMENU);
     form.lpszClassName = FormClass;
     // A second form finds its classes registered.
     RegisterClassExW(&form);
@@ -143,20 +107,38 @@ void RegisterClasses(WNDPROC formProc, WNDPROC textProc) {
                     std::to_string(GetLastError()) + ")");
 }
 
+// The menu bar of the design: its items, with no submenus.
+HMENU MakeMenuBar() {
+    HMENU bar = CreateMenu();
+    if (bar == nullptr) {
+        CannotCreate("MainMenu");
+    }
+    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
+        const UINT_PTR id = FirstMenuId + i;
+        if (AppendMenuW(bar, MF_STRING, id, Utf16(std::string(MenuDesigns[i].Caption)).c_str()) == FALSE) {
+            DestroyMenu(bar);
+            CannotCreate(MenuDesigns[i].Name);
+        }
+    }
+    return bar;
+}
+
 } // namespace
 
 TForm1::TForm1() : FormServices(logic_) {
     dpi_ = SystemDpi();
     RegisterClasses(FormProc, TextControlProc);
     const FormDesign& design = Form1Design();
+    menu_ = MakeMenuBar();
+    // The window owns its menu bar from here on, and destroys it with itself.
     CreateWindowExW(0, FormClass, Utf16(std::string(design.Caption)).c_str(),
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, Scaled(design.Place.Left),
                     Scaled(design.Place.Top), Scaled(design.Place.Width), Scaled(design.Place.Height),
-                    nullptr, nullptr, Instance(), this);
+                    nullptr, menu_, Instance(), this);
     if (handle_ == nullptr) {
+        DestroyMenu(menu_);
         CannotCreate("Form1");
     }
-    menu_ = GetMenu(handle_);
     // The window takes the game's keys as virtual-key codes; an input method must leave them alone.
     // The edits keep theirs.
     ImmAssociateContextEx(handle_, nullptr, 0);
@@ -481,8 +463,9 @@ bool TForm1::SoundsOn() {
 }
 
 void TForm1::SetMenusEnabled(bool enabled) {
-    for (const int item : {IDM_SETTEIMENU, IDM_STARTMENU, IDM_QUITMENU}) {
-        EnableMenuItem(menu_, static_cast<UINT>(item), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
+        EnableMenuItem(menu_, static_cast<UINT>(FirstMenuId + i),
+                       MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
     }
     DrawMenuBar(handle_);
 }
@@ -663,21 +646,18 @@ bool TForm1::SysKey(UINT message, WPARAM key) {
 }
 
 void TForm1::Command(int id, int notification) {
-    if (id == IDM_SETTEIMENU || id == IDM_STARTMENU || id == IDM_QUITMENU) {
+    const std::size_t item = static_cast<std::size_t>(id - FirstMenuId);
+    if (id >= FirstMenuId && item < MenuDesigns.size()) {
         untouched_ = false;
-    }
-    switch (id) {
-    case IDM_SETTEIMENU:
-        SetteiMenuClick();
+        const std::string_view name = MenuDesigns[item].Name;
+        if (name == "SetteiMenu") {
+            SetteiMenuClick();
+        } else if (name == "StartMenu") {
+            StartMenuClick();
+        } else if (name == "QuitMenu") {
+            QuitMenuClick();
+        }
         return;
-    case IDM_STARTMENU:
-        StartMenuClick();
-        return;
-    case IDM_QUITMENU:
-        QuitMenuClick();
-        return;
-    default:
-        break;
     }
     if (notification != BN_CLICKED) {
         return;

@@ -1,12 +1,12 @@
 // The canvas's text on Windows: the cell TextOut paints, the font it is painted in, and the face
 // taken where the family the form names is not installed.
 #include "platform/Bitmap.h"
+#include "platform/win32/JapaneseFaces.h"
 #include "platform/win32/Win32Surface.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -116,9 +116,8 @@ TEST(CanvasFontFallback, AFamilyNotInstalledGivesAJapaneseFace) {
     b.Canvas().SetFont({"No Such Family", 16, false});
     static_cast<void>(b.Canvas().TextExtent("Ｆ"));
     const std::wstring face = FaceOf(b);
-    const std::wstring japaneseFaces[] = {L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI",
-                                          L"Yu Gothic UI",    L"IPAPGothic", L"IPAGothic",    L"Noto Sans CJK JP"};
-    EXPECT_NE(std::find(std::begin(japaneseFaces), std::end(japaneseFaces), face), std::end(japaneseFaces))
+    const auto faces = JapaneseFaces();
+    EXPECT_TRUE(std::any_of(faces.begin(), faces.end(), [&](const wchar_t* f) { return face == f; }))
         << ::testing::PrintToString(face);
     EXPECT_EQ(MetricsOf(b).tmCharSet, SHIFTJIS_CHARSET);
 }

@@ -1,15 +1,214 @@
+// The form's design: what every platform's form is made from, against the form as it was drawn,
+// and the rules its data keeps.
 #include "ui/shared/FormDesign.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pokopon {
 namespace {
+
+std::string_view KindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Image:
+        return "image";
+    case ControlKind::Panel:
+        return "panel";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::Edit:
+        return "edit";
+    case ControlKind::RadioGroup:
+        return "radio group";
+    case ControlKind::Button:
+        return "button";
+    case ControlKind::CheckBox:
+        return "check box";
+    }
+    return "?";
+}
+
+std::string Hex(std::optional<TColor> color) {
+    if (!color) {
+        return "none";
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(*color));
+    return text;
+}
+
+std::string PlaceText(const DesignPlace& p) {
+    return std::to_string(p.Left) + "," + std::to_string(p.Top) + " " + std::to_string(p.Width) + "x" +
+           std::to_string(p.Height);
+}
+
+std::string LayoutText(const TextLayout& l) {
+    return std::string(l.Horizontal == HorizontalAlign::Centre ? "centred" : "left") +
+           (l.VerticalCentre ? ", vertically centred" : "") + (l.WordWrap ? ", word wrap" : "");
+}
+
+// The form as it was drawn, written out here on its own so that a change to the design's data
+// that nobody meant shows.
+constexpr TColor Maroon = 0x000080;
+constexpr TColor Teal = 0x808000;
+constexpr TColor Olive = 0x008080;
+constexpr TColor Yellow = 0x00FFFF;
+constexpr TColor Aqua = 0xFFFF00;
+constexpr TColor White = 0xFFFFFF;
+// Text that names no colour of its own is the system's window text, as the button face is its own.
+constexpr TColor WindowText = 0x80000008;
+constexpr TColor BannerRed = 0x0000AE;
+constexpr TColor ButtonFace = 0x8000000F;
+
+constexpr std::string_view Gothic = "ＭＳ Ｐゴシック";
+constexpr std::string_view Kaisho = "HG正楷書体-PRO";
+constexpr std::string_view Pop = "HG創英角ﾎﾟｯﾌﾟ体";
+constexpr std::string_view PropPop = "HGP創英角ﾎﾟｯﾌﾟ体";
+
+constexpr TextLayout Left{};
+constexpr TextLayout Centred{HorizontalAlign::Centre, true, false};
+constexpr TextLayout MiddleLeft{HorizontalAlign::Left, true, false};
+constexpr TextLayout Wrapped{HorizontalAlign::Left, false, true};
+
+struct DrawnControl {
+    std::string_view Name;
+    std::string_view Kind;
+    std::string_view Parent; // empty: the form
+    DesignPlace Place;
+    bool Visible;
+    std::optional<TColor> Color;
+    std::string_view Family;
+    int PixelSize;
+    bool Bold;
+    TColor FontColor;
+    TextLayout Layout;
+    std::optional<int> TabOrder;
+    std::string_view Caption;
+};
+
+constexpr std::optional<TColor> Own = std::nullopt;
+constexpr std::optional<int> NoTab = std::nullopt;
+
+// clang-format off
+const DrawnControl DrawnControls[] = {
+    {"GrImage", "image", "", {0, 0, 233, 353}, true, Own, Gothic, 12, false, WindowText, Left, NoTab, ""},
+    {"TempImage", "image", "", {24, 168, 41, 41}, false, Own, Gothic, 12, false, WindowText, Left, NoTab, ""},
+    {"DispImage", "image", "", {696, 8, 201, 345}, true, Own, Gothic, 12, false, WindowText, Left, NoTab, ""},
+    {"TimePanel", "panel", "", {16, 48, 201, 33}, false, BannerRed, Gothic, 17, true, White, Centred, NoTab,
+     "残り時間 = 60 秒"},
+    {"KokubanS", "panel", "", {0, 384, 433, 233}, false, Maroon, Kaisho, 21, false, WindowText, Left, NoTab, ""},
+    {"HizukeS", "label", "KokubanS", {40, 32, 353, 19}, true, Own, Pop, 19, false, Yellow, Centred, NoTab,
+     "◎◎◎◎◎◎ ぽこぽん ◎◎◎◎◎◎"},
+    {"StartMessage", "label", "KokubanS", {40, 72, 361, 137}, true, Own, Pop, 19, false, White, Wrapped, NoTab,
+     "　これは、モグラたたきのゲームです。次々と現われるモグラさんたちの胸に表示されるアルファベットを、"
+     "キーボードから入力してください。できるだけ速く正確に入力するほど得点がアップします。"
+     "それではがんばってね。"},
+    {"KokubanE", "panel", "", {440, 384, 433, 233}, false, Teal, Kaisho, 21, false, WindowText, Left, NoTab, ""},
+    {"HizukeE", "label", "KokubanE", {40, 32, 360, 19}, true, Teal, Pop, 19, false, Aqua, MiddleLeft, NoTab,
+     "◇◇◇◇ おつかれさまでした ◇◇◇◇"},
+    {"SeisekiLabel", "label", "KokubanE", {40, 72, 140, 19}, true, Own, Pop, 19, false, Yellow, MiddleLeft, NoTab,
+     "あなたの成績："},
+    {"MisstouchLabel", "label", "KokubanE", {40, 112, 180, 19}, true, Own, Pop, 19, false, Yellow, MiddleLeft,
+     NoTab, "ミスタッチの回数："},
+    {"KohyoLabel", "label", "KokubanE", {40, 152, 60, 19}, true, Own, Pop, 19, false, Yellow, MiddleLeft, NoTab,
+     "講評："},
+    {"KohyoMessage", "label", "KokubanE", {112, 152, 289, 73}, true, Own, Pop, 19, false, White, Wrapped, NoTab,
+     "もっとタイピングの練習をしましょう。姿勢も正しくね。"},
+    {"SeisekiData", "label", "KokubanE", {232, 72, 153, 25}, true, Own, Pop, 19, false, White, Wrapped, NoTab,
+     "123 ポイント"},
+    {"MisstouchData", "label", "KokubanE", {232, 112, 121, 25}, true, Own, Pop, 19, false, White, Wrapped, NoTab,
+     "12 回"},
+    {"SetteiPanel", "panel", "", {248, 8, 433, 369}, true, Own, Gothic, 12, false, WindowText, Centred, NoTab, ""},
+    {"PokCountLabel", "label", "SetteiPanel", {88, 32, 273, 20}, true, Own, Gothic, 15, false, Olive, MiddleLeft,
+     NoTab, "一度に登場するモグラの最大数（４－１２）"},
+    {"LimitTimeLabel", "label", "SetteiPanel", {88, 72, 225, 20}, true, Own, Gothic, 15, false, Olive, MiddleLeft,
+     NoTab, "ゲームの時間の秒数（１０－６０）"},
+    {"SakebiLabel", "label", "SetteiPanel", {344, 72, 57, 20}, true, Own, Gothic, 15, false, Olive, MiddleLeft,
+     NoTab, "叫び声"},
+    {"PokCountEdit", "edit", "SetteiPanel", {42, 32, 35, 20}, true, White, Gothic, 15, false, Olive, Left, 1, ""},
+    {"LimitTimeEdit", "edit", "SetteiPanel", {42, 72, 35, 20}, true, White, Gothic, 15, false, Olive, Left, 2, ""},
+    {"RadioGroup1", "radio group", "SetteiPanel", {40, 112, 353, 201}, true, Own, Gothic, 13, false, Teal, Left, 3,
+     "表示する文字の種類"},
+    {"SetteiButton", "button", "SetteiPanel", {112, 328, 100, 25}, true, ButtonFace, Gothic, 13, false, WindowText,
+     Centred, 0, "これでいいよ(&Y)"},
+    {"CancelButton", "button", "SetteiPanel", {240, 328, 100, 25}, true, ButtonFace, Gothic, 13, false, WindowText,
+     Centred, 4, "キャンセル(&C)"},
+    {"SakebiCheckBox", "check box", "SetteiPanel", {320, 72, 17, 20}, true, Own, Gothic, 12, false, WindowText, Left, 5,
+     "SakebiCheckBox"},
+    {"IntroPanel", "panel", "", {96, 680, 497, 41}, true, Olive, PropPop, 19, false, White, Centred, NoTab,
+     "ただいま、モグラさんたちがご挨拶をしています。"},
+};
+// clang-format on
+
+struct DrawnMenuItem {
+    std::string_view Name;
+    std::string_view Caption;
+};
+
+const DrawnMenuItem DrawnMenu[] = {
+    {"SetteiMenu", "設定(&C)"}, {"StartMenu", "開始(&S)"}, {"QuitMenu", "終了(&Q)"}};
+
+const std::string_view DrawnRadioItems[] = {
+    "お稽古１：人差し指の練習（中段）",
+    "お稽古２：人差し指の練習（中段と下段）",
+    "お稽古３：人差し指の練習（上中下段）",
+    "お稽古４：人差し指と中指の練習",
+    "ローマ字入力で使用するアルファベットのみを表示する。",
+    "すべてのアルファベットを表示する。",
+    "すべてのアルファベットと数字を表示する。",
+};
+
+TEST(FormDesign, IsTheFormAsDrawnControlByControlInCreationOrder) {
+    const FormDesign& form = Form1Design();
+    EXPECT_EQ(form.Caption, "ぽこぽん");
+    EXPECT_EQ(PlaceText(form.Place), PlaceText({307, 102, 913, 811}));
+    EXPECT_EQ(Hex(form.Color), Hex(ButtonFace));
+    EXPECT_EQ(form.Font.Family, Gothic);
+    EXPECT_EQ(form.Font.PixelSize, 12);
+    EXPECT_FALSE(form.Font.Bold);
+
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    ASSERT_EQ(designs.size(), std::size(DrawnControls));
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const ControlDesign& d = designs[i];
+        const DrawnControl& drawn = DrawnControls[i];
+        SCOPED_TRACE(drawn.Name);
+        EXPECT_EQ(d.Name, drawn.Name);
+        EXPECT_EQ(KindName(d.Kind), drawn.Kind);
+        EXPECT_EQ(NameOf(d.Parent), drawn.Parent);
+        EXPECT_EQ(PlaceText(d.Place), PlaceText(drawn.Place));
+        EXPECT_EQ(d.Visible, drawn.Visible);
+        EXPECT_EQ(Hex(d.Color), Hex(drawn.Color));
+        EXPECT_EQ(d.Font.Family, drawn.Family);
+        EXPECT_EQ(d.Font.PixelSize, drawn.PixelSize);
+        EXPECT_EQ(d.Font.Bold, drawn.Bold);
+        EXPECT_EQ(Hex(d.FontColor), Hex(drawn.FontColor));
+        EXPECT_EQ(LayoutText(d.Layout), LayoutText(drawn.Layout));
+        EXPECT_EQ(d.TabOrder, drawn.TabOrder);
+        EXPECT_EQ(d.Caption, drawn.Caption);
+    }
+
+    ASSERT_EQ(MenuDesigns.size(), std::size(DrawnMenu));
+    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
+        EXPECT_EQ(MenuDesigns[i].Name, DrawnMenu[i].Name) << "menu item " << i;
+        EXPECT_EQ(MenuDesigns[i].Caption, DrawnMenu[i].Caption) << DrawnMenu[i].Name;
+    }
+
+    ASSERT_EQ(RadioGroup1ItemCount, static_cast<int>(std::size(DrawnRadioItems)));
+    for (int i = 0; i < RadioGroup1ItemCount; ++i) {
+        EXPECT_EQ(RadioGroup1Item(i), DrawnRadioItems[i]) << "radio item " << i;
+    }
+    EXPECT_EQ(RadioGroup1DesignIndex, 0);
+}
 
 bool HoldsControls(const ControlDesign& d) {
     return d.Kind == ControlKind::Panel &&

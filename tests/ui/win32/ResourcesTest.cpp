@@ -1,13 +1,11 @@
 // The resources built into pokopon.exe, read from the program file itself as Windows reads them.
-#include "ui/shared/FormDesign.h"
 #include "ui/win32/resource.h"
-
-#include "platform/win32/Utf16.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,17 @@ namespace {
 
 // The tests run in the folder of the game (see CMakeLists.txt).
 constexpr const wchar_t* GameFile = L"pokopon.exe";
+
+// A resource type as a name: a numbered type as #number.
+std::wstring TypeName(LPCWSTR type) {
+    return IS_INTRESOURCE(type) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(type))
+                                : std::wstring(type);
+}
+
+BOOL CALLBACK NoteType(HMODULE, LPWSTR type, LONG_PTR found) {
+    reinterpret_cast<std::set<std::wstring>*>(found)->insert(TypeName(type));
+    return TRUE;
+}
 
 class GameResources : public ::testing::Test {
   protected:
@@ -32,22 +41,12 @@ class GameResources : public ::testing::Test {
     HMODULE module_ = nullptr;
 };
 
-TEST_F(GameResources, TheMenuBarHasTheDesignsThreeItemsWithTheirCommandsAndNoSubmenus) {
-    HMENU menu = LoadMenuW(module_, MAKEINTRESOURCEW(IDR_MAINMENU));
-    ASSERT_NE(menu, nullptr);
-    const UINT commands[] = {IDM_SETTEIMENU, IDM_STARTMENU, IDM_QUITMENU};
-    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(MenuDesigns.size()));
-    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
-        const UINT position = static_cast<UINT>(i);
-        wchar_t caption[64] = {};
-        GetMenuStringW(menu, position, caption, 64, MF_BYPOSITION);
-        // Read in UTF-16 as Windows shows it: a resource script read in the wrong code page shows
-        // its Japanese as other characters.
-        EXPECT_EQ(std::wstring(caption), Utf16(std::string(MenuDesigns[i].Caption))) << MenuDesigns[i].Name;
-        EXPECT_EQ(GetMenuItemID(menu, static_cast<int>(position)), commands[i]) << MenuDesigns[i].Name;
-        EXPECT_EQ(GetSubMenu(menu, static_cast<int>(position)), nullptr) << MenuDesigns[i].Name;
-    }
-    DestroyMenu(menu);
+// The window makes its menu bar from the form's design: a menu here would be a second one to keep.
+TEST_F(GameResources, AreTheIconTheVersionAndTheManifestAndNothingElse) {
+    std::set<std::wstring> types;
+    EnumResourceTypesW(module_, NoteType, reinterpret_cast<LONG_PTR>(&types));
+    EXPECT_EQ(types, (std::set<std::wstring>{TypeName(RT_ICON), TypeName(RT_GROUP_ICON), TypeName(RT_VERSION),
+                                             TypeName(RT_MANIFEST)}));
 }
 
 TEST_F(GameResources, TheVersionSaysWhatTheGameIsInTheLanguageItNames) {
@@ -85,6 +84,8 @@ TEST_F(GameResources, TheVersionSaysWhatTheGameIsInTheLanguageItNames) {
                    : std::wstring();
     };
     EXPECT_EQ(value(L"ProductName"), L"ぽこぽん");
+    EXPECT_EQ(value(L"CompanyName"), L"ぽこぽん開発チーム");
+    EXPECT_EQ(value(L"LegalCopyright"), L"© 2026 ぽこぽん開発チーム");
     EXPECT_EQ(value(L"FileVersion"), L"1.0.0");
     EXPECT_EQ(value(L"OriginalFilename"), L"pokopon.exe");
     EXPECT_NE(value(L"FileDescription").find(L"ぽこぽん"), std::wstring::npos);

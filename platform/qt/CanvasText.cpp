@@ -1,11 +1,9 @@
-// The canvas's strokes and text on Qt: strokes by the shared GDI rasteriser, text by QPainter
-// without antialiasing, on the bitmap's image.
+// The canvas's text on Qt: QPainter without antialiasing, on the bitmap's image.
 #include "FontFallbacks.h"
 #include "QtSurface.h"
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
-#include "platform/GdiRaster.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -60,21 +58,6 @@ int CellWidth(const QFontMetrics& metrics, const QString& text) {
 }
 
 } // namespace
-
-// The strokes are GDI's own pixels, painted by the shared rasteriser: the sprites look the same
-// here as on Windows, where GDI paints them.
-void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    GdiArc(bitmap_->Pixels(), x1, y1, x2, y2, x3, y3, x4, y4, penWidth_, ToPixel(penColor_));
-}
-
-void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-    GdiEllipse(bitmap_->Pixels(), x1, y1, x2, y2, penWidth_, ToPixel(penColor_), ToPixel(brushColor_));
-}
-
-void Canvas::LineTo(int x, int y) {
-    GdiLine(bitmap_->Pixels(), penX_, penY_, x, y, penWidth_, ToPixel(penColor_));
-    MoveTo(x, y);
-}
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
     Surface& surface = bitmap_->PlatformSurface();
