@@ -26,9 +26,10 @@ class Scale {
         const long long scaled = static_cast<long long>(units) * dpi_;
         return static_cast<int>((scaled + (scaled < 0 ? -DesignDpi / 2 : DesignDpi / 2)) / DesignDpi);
     }
-    // A pen's width, which never thins to nothing.
+    // A pen's width: whole pixels that do not pass the scaled width, so that a thin line stays
+    // thin until the scale doubles it, and never nothing.
     [[nodiscard]] constexpr int Pen(int units) const {
-        const int px = Px(units);
+        const int px = static_cast<int>(static_cast<long long>(units) * dpi_ / DesignDpi);
         return px < 1 ? 1 : px;
     }
     // Display pixels as whole units of the form, what does not make a whole unit left out.
