@@ -185,9 +185,11 @@ void TForm1::RepaintPlayfield(const TRegion& changed) {
 
 QImage TForm1::ShownPlayfield() {
     const QPoint at = ui_.DispImage->mapTo(this, QPoint(0, 0));
-    return screen()
-        ->grabWindow(winId(), at.x(), at.y(), ui_.DispImage->width(), ui_.DispImage->height())
-        .toImage();
+    QImage shown = screen()
+                       ->grabWindow(winId(), at.x(), at.y(), ui_.DispImage->width(), ui_.DispImage->height())
+                       .toImage();
+    shown.setDevicePixelRatio(1);
+    return shown;
 }
 
 void TForm1::FocusWindow() {
