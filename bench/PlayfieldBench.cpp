@@ -1,6 +1,6 @@
-// What the drawing costs: a play tick with twelve moles at three screen sizes, which partial
-// presents keep flat; one cell presented against a copy of the whole frame; a game start's
-// sprite painting.
+// What the drawing costs: a play tick with twelve moles at three screen sizes and on a 4K display
+// at 200 %, which partial presents keep flat; one cell presented against a copy of the whole
+// frame; a game start's sprite painting, at the design's size and at 200 %.
 #include "QtBenchmarkMain.h"
 #include "simulation/OffscreenWindow.h"
 
@@ -17,12 +17,14 @@ using namespace pokopon;
 
 // A game with twelve moles, run through its show and on into play until every mole is up, so
 // that the measured ticks mix every stage of a mole's life: coming up, rising, writing its
-// letter, waiting, sinking and vanishing.
+// letter, waiting, sinking and vanishing. The field is given in the form's units and drawn at the
+// third argument's dots per inch.
 void BM_PlayTick(benchmark::State& state) {
     GameState s;
     s.Rng.Seed(1);
     s.PokCount = SlotCount;
-    OffscreenWindow w(s, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    OffscreenWindow w(s, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), {},
+                      Scale(static_cast<int>(state.range(2))));
     StartGame(s, w.Ops());
     while (s.Phase != PhasePlay) {
         Timer1Timer(s, w.Ops());
@@ -35,9 +37,11 @@ void BM_PlayTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayTick)
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
+    ->ArgNames({"width", "height", "dpi"})
+    ->Args({1280, 720, 96})
+    ->Args({1920, 1080, 96})
+    ->Args({3840, 2160, 96})
+    ->Args({1920, 1080, 192})
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(1.0);
 
@@ -69,11 +73,12 @@ BENCHMARK(BM_FullFrameCopy)->Unit(benchmark::kMicrosecond);
 void BM_RebuildSprites(benchmark::State& state) {
     GameState s;
     Playfield field(s);
+    field.SetScale(Scale(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         field.RebuildSprites(SlotCount);
     }
 }
-BENCHMARK(BM_RebuildSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildSprites)->ArgName("dpi")->Arg(96)->Arg(192)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Playfield.h"
 
 #include "LetterFont.h"
+#include "SpriteCell.h"
 #include "SpritePainter.h"
 
 #include "core/GameState.h"
@@ -19,17 +20,36 @@ constexpr int SinkHeight = 29;
 } // namespace
 
 Playfield::Playfield(GameState& state, PresentTo presentTo, Repaint repaint)
-    : s_(state), presentTo_(presentTo), repaint_(std::move(repaint)), tempImage_(CellWidth, CellHeight) {
-    Canvas& c = grImage_.Canvas();
-    c.SetFont(LetterFont());
-    c.SetFontColor(LetterColor);
+    : s_(state), presentTo_(presentTo), repaint_(std::move(repaint)) {
+    grImage_.Canvas().SetFontColor(LetterColor);
+    SetScale(Scale());
 }
 
-void Playfield::Resize(int width, int height) {
+void Playfield::SetScale(Scale scale) {
+    scale_ = scale;
+    const SpriteCell cell(s_, scale_);
+    tempImage_.SetSize(cell.Width, cell.Height);
+    FontSpec letters = LetterFont();
+    letters.PixelSize = scale_.Px(letters.PixelSize);
+    grImage_.Canvas().SetFont(letters);
+}
+
+TRect Playfield::Around(int x, int y, int left, int top, int right, int bottom) const {
+    const int px = scale_.Px(x);
+    const int py = scale_.Px(y);
+    return {px + scale_.Px(left), py + scale_.Px(top), px + scale_.Px(right), py + scale_.Px(bottom)};
+}
+
+void Playfield::Resize(int fieldWidth, int fieldHeight) {
+    fieldWidth_ = fieldWidth;
+    fieldHeight_ = fieldHeight;
+    const int width = scale_.Px(fieldWidth);
+    const int height = scale_.Px(fieldHeight);
     // A window that grows shows playfield, not blank paper, in the area it gains; both images
     // get it alike, so the picture stays that of a full present. A picture that keeps nothing
     // while a fill waits is all background either way: the fill writes it, once.
-    const bool keepsNothing = std::min(width, FieldWidth()) <= 0 || std::min(height, FieldHeight()) <= 0;
+    const bool keepsNothing =
+        std::min(width, grImage_.Width()) <= 0 || std::min(height, grImage_.Height()) <= 0;
     if (presentTo_ == PresentTo::Window && (blank_ || (fillPending_ && keepsNothing))) {
         // Nothing of a blank picture is worth keeping: made anew, it stays unwritten.
         grImage_.SetSize(0, 0);
@@ -91,7 +111,7 @@ void Playfield::ClearFromCorner(const TRect& dest) {
 }
 
 void Playfield::ClearLetterBox(const TPokopon& p) {
-    ClearFromCorner({p.X - LetterBoxWidth / 2, p.Y, p.X + LetterBoxWidth / 2, p.Y + LetterBoxHeight});
+    ClearFromCorner(Around(p.X, p.Y, -LetterBoxWidth / 2, 0, LetterBoxWidth / 2, LetterBoxHeight));
 }
 
 void Playfield::FillBackground() {
@@ -101,9 +121,9 @@ void Playfield::FillBackground() {
 void Playfield::DrawHole(int slot) {
     const TPokopon& p = s_.Slot(slot);
     anaImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
-    const int left = p.X - s_.CellCenterX;
-    const int top = p.Y - s_.CellCenterY;
-    CopyOnField({left, top, left + CellWidth, top + CellHeight}, tempImage_.Canvas(),
+    const int cx = s_.CellCenterX;
+    const int cy = s_.CellCenterY;
+    CopyOnField(Around(p.X, p.Y, -cx, -cy, CellWidth - cx, CellHeight - cy), tempImage_.Canvas(),
                 tempImage_.ClientRect());
     Present();
 }
@@ -112,22 +132,24 @@ void Playfield::DrawRise(int slot, int step) {
     const TPokopon& p = s_.Slot(slot);
     const int h = GameState::RiseHeights.at(static_cast<std::size_t>(step));
     pokImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
-    const int cx = s_.CellCenterX;
-    const int cy = s_.CellCenterY;
     // The top h rows of the mole, standing on the hole's rim: the lowest row written is Y+3.
-    CopyOnField({p.X - RiseHalfWidth, p.Y + 4 - h, p.X + RiseHalfWidth, p.Y + 4}, tempImage_.Canvas(),
-                {cx - RiseHalfWidth, cy - 24, cx + RiseHalfWidth, cy - 24 + h});
+    const TRect dest = Around(p.X, p.Y, -RiseHalfWidth, 4 - h, RiseHalfWidth, 4);
+    const SpriteCell cell(s_, scale_);
+    const int left = cell.RefX + scale_.Px(-RiseHalfWidth);
+    const int top = cell.RefY + scale_.Px(-24);
+    CopyOnField(dest, tempImage_.Canvas(), {left, top, left + dest.Width(), top + dest.Height()});
     Present();
 }
 
 void Playfield::DrawLetter(int slot) {
     const TPokopon& p = s_.Slot(slot);
     ClearLetterBox(p);
-    const int x = p.X - LetterBoxWidth / 2 + 2;
+    const int x = scale_.Px(p.X) + scale_.Px(-LetterBoxWidth / 2 + 2);
+    const int y = scale_.Px(p.Y);
     Canvas& c = grImage_.Canvas();
-    c.TextOut(x, p.Y, p.Text);
+    c.TextOut(x, y, p.Text);
     const TSize cell = c.TextExtent(p.Text);
-    MarkChanged({x, p.Y, x + cell.Width, p.Y + cell.Height});
+    MarkChanged({x, y, x + cell.Width, y + cell.Height});
     Present();
 }
 
@@ -138,15 +160,18 @@ void Playfield::ClearLetter(int slot) {
 
 void Playfield::EraseCell(int slot) {
     const TPokopon& p = s_.Slot(slot);
-    const int left = p.X - s_.CellCenterX;
-    const int top = p.Y - s_.CellCenterY;
-    ClearFromCorner({left, top, left + CellWidth, top + EraseHeight});
+    const int cx = s_.CellCenterX;
+    const int cy = s_.CellCenterY;
+    ClearFromCorner(Around(p.X, p.Y, -cx, -cy, CellWidth - cx, EraseHeight - cy));
     Present();
 }
 
 void Playfield::SinkAt(int x, int y) {
-    const TRect area{x - RiseHalfWidth, y - 25, x + RiseHalfWidth, y - 25 + SinkHeight};
-    CopyOnField(area, grImage_.Canvas(), {area.Left, area.Top - 1, area.Right, area.Bottom - 1});
+    // One unit down; at a scale that makes a unit part of a pixel more, the fewest whole pixels
+    // that are at least one, so that the area is empty after as many sinks as at the design's size.
+    const int step = scale_.Step();
+    const TRect area = Around(x, y, -RiseHalfWidth, -25, RiseHalfWidth, -25 + SinkHeight);
+    CopyOnField(area, grImage_.Canvas(), area.Translated(0, -step));
 }
 
 void Playfield::SinkOnePixel(int slot) {
@@ -156,8 +181,13 @@ void Playfield::SinkOnePixel(int slot) {
 }
 
 void Playfield::SweepLine(int row) {
-    const int w = FieldWidth();
-    CopyOnField({0, row - 10, w, row - 9}, grImage_.Canvas(), {0, row - 11, w, row - 10});
+    // The display's rows of the unit row row-10, each a copy of the row just above them.
+    const int w = grImage_.Width();
+    const int top = scale_.Px(row - 10);
+    const int bottom = scale_.Px(row - 9);
+    for (int y = top; y < bottom; ++y) {
+        CopyOnField({0, y, w, y + 1}, grImage_.Canvas(), {0, top - 1, w, top});
+    }
     Present();
 }
 
@@ -183,7 +213,7 @@ void Playfield::Present() {
 }
 
 void Playfield::RebuildSprites(int count) {
-    pokopon::RebuildSprites(s_, anaImageList_, pokImageList_, count);
+    pokopon::RebuildSprites(s_, anaImageList_, pokImageList_, count, scale_);
 }
 
 } // namespace pokopon

@@ -3,6 +3,7 @@
 #include "core/FieldOps.h"
 #include "platform/Bitmap.h"
 #include "platform/ImageList.h"
+#include "platform/Scale.h"
 #include "platform/TRect.h"
 #include "platform/TRegion.h"
 
@@ -47,11 +48,18 @@ class Playfield : public FieldOps {
     Playfield(const Playfield&) = delete;
     Playfield& operator=(const Playfield&) = delete;
 
-    // Sizes the images, keeping the pixels that still fit; an area added is background.
-    void Resize(int width, int height);
+    // The display's scale: the field is drawn at its pixels, the game's rules working in the
+    // form's units whatever it is. Set before the field is first sized; the sprites follow at the
+    // next start.
+    void SetScale(Scale scale);
+    [[nodiscard]] Scale FieldScale() const { return scale_; }
 
-    int FieldWidth() const override { return grImage_.Width(); }
-    int FieldHeight() const override { return grImage_.Height(); }
+    // Sizes the field, in the form's units, keeping the pixels that still fit; an area added is
+    // background.
+    void Resize(int fieldWidth, int fieldHeight);
+
+    int FieldWidth() const override { return fieldWidth_; }
+    int FieldHeight() const override { return fieldHeight_; }
 
     void FillBackground() override;
     void DrawHole(int slot) override;
@@ -74,7 +82,7 @@ class Playfield : public FieldOps {
     // paints the colour instead. A screen-sized picture is megabytes, which the first picture of
     // the window would otherwise write and copy before it could be shown.
     [[nodiscard]] std::optional<TColor> Blank() const;
-    // While the field is Blank, its pixels hold nothing.
+    // While the field is Blank, its pixels hold nothing. The pictures are the display's pixels.
     [[nodiscard]] const Bitmap& GrImage() const { return grImage_; }
     // Only where presents go to DispImage.
     [[nodiscard]] const Bitmap& DispImage() const;
@@ -82,6 +90,9 @@ class Playfield : public FieldOps {
     [[nodiscard]] const ImageList& PokImageList() const { return pokImageList_; }
 
   private:
+    // The display's rectangle whose sides lie at these offsets, in the form's units, from the point
+    // (x, y).
+    [[nodiscard]] TRect Around(int x, int y, int left, int top, int right, int bottom) const;
     void CopyOnField(const TRect& dest, const Canvas& source, const TRect& sourceRect);
     // The field's top-left corner stays background: copying from there clears an area.
     void ClearFromCorner(const TRect& dest);
@@ -92,6 +103,9 @@ class Playfield : public FieldOps {
     GameState& s_;
     PresentTo presentTo_;
     Repaint repaint_;
+    Scale scale_;
+    int fieldWidth_ = 0;
+    int fieldHeight_ = 0;
     Bitmap grImage_;
     Bitmap dispImage_;
     Bitmap tempImage_;

@@ -9,8 +9,10 @@ namespace pokopon {
 
 // Does for the playfield what the window does when it is first shown; seeding the generator is
 // left to the caller, so that a run can be repeated.
-OffscreenWindow::OffscreenWindow(GameState& state, int width, int height, Playfield::Repaint repaint)
+OffscreenWindow::OffscreenWindow(GameState& state, int width, int height, Playfield::Repaint repaint,
+                                 Scale scale)
     : field_(state, PresentTo::DispImage, std::move(repaint)) {
+    field_.SetScale(scale);
     field_.FillBackground();
     field_.Resize(width, height);
     SetMargins(state, width, height);

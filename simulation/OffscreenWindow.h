@@ -13,7 +13,9 @@ namespace pokopon {
 // tools. The controls start as the window has them when it is first shown.
 class OffscreenWindow : public ControlOps, public SettingsOps, public ClockOps, public SoundOps {
   public:
-    OffscreenWindow(GameState& state, int width, int height, Playfield::Repaint repaint = {});
+    // `width` and `height` in the form's units; the field is drawn at `scale`.
+    OffscreenWindow(GameState& state, int width, int height, Playfield::Repaint repaint = {},
+                    Scale scale = {});
 
     [[nodiscard]] WindowOps Ops() { return {field_, *this, *this, *this, *this}; }
     Playfield& Field() { return field_; }

@@ -6,9 +6,7 @@
 #include "platform/Canvas.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QString>
 
 #include <algorithm>
@@ -27,11 +25,10 @@ QPainter& Prepare(QPainter& painter) {
     return painter;
 }
 
-// The font's character height at 96 dots per inch, on the screen's dots per inch.
+// The font's character height in the picture's own pixels: what draws on a picture for a display
+// of another scale has scaled the size already.
 int CellHeightOf(const FontSpec& spec) {
-    const QScreen* screen = qGuiApp != nullptr ? QGuiApplication::primaryScreen() : nullptr;
-    const qreal dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
-    return std::max(1, qRound(spec.PixelSize * dpi / 96.0));
+    return std::max(1, spec.PixelSize);
 }
 
 // The canvas face of a Japanese desktop has no internal leading: its cell is its character height.

@@ -52,10 +52,10 @@ HDC DrawingDc(Bitmap& bitmap) {
     return surface.Bits != nullptr ? surface.Dc : nullptr;
 }
 
-// The font's character height at 96 dots per inch, on the screen's dots per inch: the height of the
-// cell its text takes.
-int CellHeightOf(HDC dc, const FontSpec& spec) {
-    return std::max(1, MulDiv(spec.PixelSize, GetDeviceCaps(dc, LOGPIXELSY), 96));
+// The font's character height in the picture's own pixels, the height of the cell its text takes:
+// what draws on a picture for a display of another scale has scaled the size already.
+int CellHeightOf(const FontSpec& spec) {
+    return std::max(1, spec.PixelSize);
 }
 
 // Selects a font of `face` made with `height` (GDI's: negative for the character height, positive
@@ -91,7 +91,7 @@ bool SelectIfItFits(Surface& surface, const FontSpec& spec, const std::wstring& 
 // by the height of their cell instead, smaller until it fits. The text then keeps within its cell,
 // as the letter box and the areas cleared around it expect, and nothing of it is cut off.
 void UseFont(Surface& surface, const FontSpec& spec) {
-    const int cellHeight = CellHeightOf(surface.Dc, spec);
+    const int cellHeight = CellHeightOf(spec);
     if (surface.FontMadeFor == spec && surface.FontCellHeight == cellHeight) {
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "core/GameStart.h"
 #include "core/GameState.h"
-#include "core/KeyTable.h"
+#include "simulation/KeyFor.h"
 #include "simulation/SimulatedClock.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +21,6 @@ TEST(OffscreenWindow, EachStartRepaintsOnePairOfSpritesPerMole) {
     StartGame(s, w.Ops());
     EXPECT_EQ(w.Field().AnaImageList().Count(), 4);
     EXPECT_EQ(w.Field().PokImageList().Count(), 4);
-}
-
-// The key that whacks a mole showing `text`, or 0 for none.
-unsigned KeyFor(const std::string& text) {
-    for (unsigned key = 0x30; key <= 0x5A; ++key) {
-        if (!text.empty() && FullWidthForKey(key) == text) {
-            return key;
-        }
-    }
-    return 0;
 }
 
 // A whole game through the real drawing, whacking a mole now and then: every tick and every key

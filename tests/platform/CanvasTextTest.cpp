@@ -42,7 +42,8 @@ TEST(CanvasText, WritesOverTheBrushColourFromTheTopLeftCorner) {
     EXPECT_GT(ink, 20);
 }
 
-// The cell is the font's character height at 96 dots per inch whatever the face's own leading,
+// The cell is the font's character height in the picture's pixels whatever the face's own leading
+// (at 96 dots per inch, and the letters as the field draws them for displays of 150 and 200 %),
 // and the text keeps within it: a descender, and a full-width letter that a bold face inks past its
 // advance.
 struct TextCellCase {
@@ -87,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Fonts, CanvasTextCell,
                                            TextCellCase{"Gothic15", {"ＭＳ Ｐゴシック", 15, false}},
                                            TextCellCase{"Gothic19", {"ＭＳ Ｐゴシック", 19, false}},
                                            TextCellCase{"Gothic19Bold", {"ＭＳ Ｐゴシック", 19, true}},
+                                           TextCellCase{"LettersAt150", {"ＭＳ Ｐゴシック", 29, true}},
+                                           TextCellCase{"LettersAt200", {"ＭＳ Ｐゴシック", 38, true}},
                                            TextCellCase{"Pop21", {"HG創英角ﾎﾟｯﾌﾟ体", 21, false}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

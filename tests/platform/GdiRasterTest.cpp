@@ -61,10 +61,9 @@ std::string Load(const std::string& name, Reference& reference) {
     }
     if (!ended || reference.Width <= 0 || reference.Height <= 0 ||
         static_cast<int>(reference.Rows.size()) != reference.Height ||
-        std::any_of(reference.Rows.begin(), reference.Rows.end(),
-                    [&](const std::string& row) {
-                        return static_cast<int>(row.size()) != reference.Width;
-                    })) {
+        std::any_of(reference.Rows.begin(), reference.Rows.end(), [&](const std::string& row) {
+            return static_cast<int>(row.size()) != reference.Width;
+        })) {
         return path.string() + " is not a picture of the size it states";
     }
     return {};
@@ -92,8 +91,7 @@ Painted Play(const Reference& reference) {
     const int stride = reference.Width + 2 * Margin + 1;
     const int rows = reference.Height + 2 * Margin;
     std::vector<std::uint32_t> buffer(static_cast<std::size_t>(stride * rows), Guard);
-    const PixelView view{buffer.data() + Margin * stride + Margin, reference.Width,
-                         reference.Height, stride};
+    const PixelView view{buffer.data() + Margin * stride + Margin, reference.Width, reference.Height, stride};
     for (int y = 0; y < view.Height; ++y) {
         std::fill_n(view.Bits + y * stride, view.Width, PixelOf('.'));
     }
@@ -137,8 +135,8 @@ Painted Play(const Reference& reference) {
 
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < stride; ++x) {
-            const bool inside = y >= Margin && y < Margin + view.Height && x >= Margin &&
-                                x < Margin + view.Width;
+            const bool inside =
+                y >= Margin && y < Margin + view.Height && x >= Margin && x < Margin + view.Width;
             const std::uint32_t pixel = buffer[static_cast<std::size_t>(y * stride + x)];
             if (!inside) {
                 painted.GuardsOverwritten += pixel != Guard ? 1 : 0;
@@ -218,11 +216,13 @@ constexpr const char* SpriteStrokes[] = {
     "whisker-right-3",
 };
 
-// Each sprite as the game paints it, one stroke over another.
+// Each sprite as the game paints it, one stroke over another: at the design's size and scaled
+// for displays of 125, 150 and 200 per cent.
 constexpr const char* Sprites[] = {
-    "sprite-hole",
-    "sprite-mole",
-    "sprite-mole-sunglasses",
+    "sprite-hole",     "sprite-mole",     "sprite-mole-sunglasses",
+    "sprite-hole-125", "sprite-mole-125", "sprite-mole-sunglasses-125",
+    "sprite-hole-150", "sprite-mole-150", "sprite-mole-sunglasses-150",
+    "sprite-hole-200", "sprite-mole-200", "sprite-mole-sunglasses-200",
 };
 
 // Cases around the sprites' strokes: other sizes, pens, directions and octants, and clipping.
@@ -270,11 +270,9 @@ std::string CaseName(const ::testing::TestParamInfo<const char*>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(SpriteStrokes, GdiRasterMatchesGdi, ::testing::ValuesIn(SpriteStrokes),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(SpriteStrokes, GdiRasterMatchesGdi, ::testing::ValuesIn(SpriteStrokes), CaseName);
 INSTANTIATE_TEST_SUITE_P(Sprites, GdiRasterMatchesGdi, ::testing::ValuesIn(Sprites), CaseName);
-INSTANTIATE_TEST_SUITE_P(Neighbours, GdiRasterMatchesGdi, ::testing::ValuesIn(Neighbours),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Neighbours, GdiRasterMatchesGdi, ::testing::ValuesIn(Neighbours), CaseName);
 
 // For an ellipse much taller than wide GDI leaves the fill's end rows undefined (Wine: to
 // whatever its memory held), so there is no picture of one; the fill must at least stay within
@@ -286,13 +284,12 @@ TEST(GdiRasterEllipse, TallNarrowFillStaysWithinTheOutline) {
     for (int across = 3; across <= 6; ++across) {
         for (int tall = across; tall <= 60; ++tall) {
             std::vector<std::uint32_t> bits(Width * Height, Paper);
-            GdiEllipse({bits.data(), Width, Height, Width}, 2, 2, 2 + across, 2 + tall, 1, Pen,
-                       Brush);
+            GdiEllipse({bits.data(), Width, Height, Width}, 2, 2, 2 + across, 2 + tall, 1, Pen, Brush);
             for (int y = 0; y < Height; ++y) {
                 const auto row = bits.begin() + y * Width;
                 const auto firstPen = std::find(row, row + Width, Pen);
-                const auto lastPen = std::find(std::make_reverse_iterator(row + Width),
-                                               std::make_reverse_iterator(row), Pen);
+                const auto lastPen =
+                    std::find(std::make_reverse_iterator(row + Width), std::make_reverse_iterator(row), Pen);
                 for (int x = 0; x < Width; ++x) {
                     if (row[x] != Brush) {
                         continue;

@@ -29,6 +29,13 @@ TEST(WindowFaults, TheCloseBoxAnsweredNoInEveryPhaseLetsTheGameGoOn) {
 
 // Every visible pixel is what the off-screen playfield holds: the screen, wherever no control
 // covers the field, against GrImage.
+// A rectangle of the form's units in the screen's pixels, where the field is drawn.
+TRect OnScreen(TForm1& form, const TRect& units) {
+    const qreal ratio = form.devicePixelRatioF();
+    return {qRound(units.Left * ratio), qRound(units.Top * ratio), qRound(units.Right * ratio),
+            qRound(units.Bottom * ratio)};
+}
+
 bool DisplayMatchesPlayfield(TForm1& form) {
     const Bitmap& drawn = form.Field().GrImage();
     const QImage shown = form.ShownPlayfield();
@@ -39,7 +46,9 @@ bool DisplayMatchesPlayfield(TForm1& form) {
     for (const QWidget* control :
          form.Controls().ClientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control != form.Controls().DispImage && control->isVisible()) {
-            uncovered -= control->geometry();
+            const QRect g = control->geometry();
+            const TRect r = OnScreen(form, {g.left(), g.top(), g.right() + 1, g.bottom() + 1});
+            uncovered -= QRect(r.Left, r.Top, r.Width(), r.Height());
         }
     }
     for (const QRect& r : uncovered) {
@@ -77,6 +86,24 @@ void PresentHoleAt(ShownForm& f, int x, int y) {
     f.form.Logic().Ops().Field.DrawHole(0);
 }
 
+// The field is drawn at the screen's pixels, not at the form's size and enlarged: the window shows
+// GrImage's own pixels, as many as the screen has. Run at the design's scale and again at 150 %
+// (QT_SCALE_FACTOR, tests/ui/CMakeLists.txt).
+TEST(WhatTheScreenShows, TheFieldAtTheScreensPixels) {
+    ShownForm f;
+    const qreal ratio = f.form.devicePixelRatioF();
+    const Bitmap& drawn = f.form.Field().GrImage();
+    EXPECT_EQ(drawn.Width(), qRound(f.ui.DispImage->width() * ratio));
+    EXPECT_EQ(drawn.Height(), qRound(f.ui.DispImage->height() * ratio));
+    PresentHoleAt(f, 120, 500);
+    EXPECT_EQ(f.form.Field().PokImageList().At(0).Width(), qRound(CellWidth * ratio));
+    const QImage shown = f.form.ShownPlayfield();
+    ASSERT_EQ(shown.width(), drawn.Width());
+    const TRect hole = OnScreen(f.form, {90, 470, 150, 520});
+    EXPECT_EQ(Shown(f.form, hole), Snapshot(drawn, hole));
+    EXPECT_TRUE(DisplayMatchesPlayfield(f.form));
+}
+
 // The start board comes off the field when a game starts, and the field's fill is presented only
 // by the first tick: until then the screen shows there what was presented before, not the fill.
 TEST(WhatTheScreenShows, UnderTheStartBoardTheLastPresentedPictureUntilTheFirstTick) {
@@ -104,7 +131,7 @@ TEST(WhatTheScreenShows, UnderTheStartBoardTheLastPresentedPictureUntilTheFirstT
 TEST(WhatTheScreenShows, NothingDrawnAfterThePresentUntilTheNextPresent) {
     ShownForm f;
     PresentHoleAt(f, 100, 100);
-    const TRect area{70, 60, 130, 130};
+    const TRect area = OnScreen(f.form, {70, 60, 130, 130});
     const PixelGrid presented = Snapshot(f.form.Field().GrImage(), area);
     EXPECT_EQ(Shown(f.form, area), presented) << "on the screen without a pass of the event loop";
 

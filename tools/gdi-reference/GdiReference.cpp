@@ -3,8 +3,8 @@
 // tests/platform/GdiRasterTest.cpp to compare platform/GdiRaster.cpp with.
 //
 // It is a Windows program, not part of the CMake build. From the top of the repository:
-//   x86_64-w64-mingw32-g++ -std=c++20 -O2 -Wall -Wextra -static -o /tmp/GdiReference.exe tools/gdi-reference/GdiReference.cpp -lgdi32
-//   WINEPREFIX=/tmp/gdi-prefix WINEDEBUG=-all wineboot -i
+//   x86_64-w64-mingw32-g++ -std=c++20 -O2 -Wall -Wextra -static -I. -o /tmp/GdiReference.exe
+//   tools/gdi-reference/GdiReference.cpp -lgdi32 WINEPREFIX=/tmp/gdi-prefix WINEDEBUG=-all wineboot -i
 //   WINEPREFIX=/tmp/gdi-prefix WINEDEBUG=-all wine /tmp/GdiReference.exe tests/platform/gdi-reference
 //
 // Each picture is a memory DC with a top-down 32-bit DIB section, filled with the background and
@@ -18,6 +18,12 @@
 //   line x1 y1 x2 y2    MoveToEx(x1, y1) then LineTo(x2, y2)
 // A picture starts with pen 1 '#' and brush '.', the background. The colour of a character c is
 // RGB(c, c, c), so each pixel read back names the character that painted it.
+//
+// The whole sprites are painted at the design's size and again at 125, 150 and 200 per cent, each
+// coordinate measured from the cell's reference point and scaled, and each pen width scaled, as
+// the game paints them on a display of that scale.
+#include "platform/Scale.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -31,6 +37,8 @@ namespace {
 
 constexpr int SpriteWidth = 43;
 constexpr int SpriteHeight = 36;
+constexpr int CellCenterX = 22;
+constexpr int CellCenterY = 24;
 constexpr char Background = '.';
 
 struct Case {
@@ -45,8 +53,8 @@ COLORREF ColourOf(char c) {
 
 // The one-pixel and wide line cases: one line per cell of a 4-column grid, each starting in its
 // own cell so that no two lines share a pixel and both ends of each can be seen.
-std::string GridOfLines(const std::vector<POINT>& vectors, int cellWidth, int cellHeight,
-                        int margin, bool reversed) {
+std::string GridOfLines(const std::vector<POINT>& vectors, int cellWidth, int cellHeight, int margin,
+                        bool reversed) {
     std::ostringstream script;
     for (std::size_t i = 0; i < vectors.size(); ++i) {
         const POINT v = vectors[i];
@@ -63,6 +71,43 @@ std::string GridOfLines(const std::vector<POINT>& vectors, int cellWidth, int ce
         }
     }
     return script.str();
+}
+
+// A sprite's script at `dpi`: the cell's size from its reference point out, each coordinate
+// measured from the reference point and scaled, each pen width scaled.
+std::string Scaled(const std::string& script, int dpi) {
+    const pokopon::Scale scale(dpi);
+    const int refX = scale.Px(CellCenterX);
+    const int refY = scale.Px(CellCenterY);
+    const auto x = [&](int v) { return refX + scale.Px(v - CellCenterX); };
+    const auto y = [&](int v) { return refY + scale.Px(v - CellCenterY); };
+    std::ostringstream out;
+    out << "size " << refX + scale.Px(SpriteWidth - CellCenterX) << ' '
+        << refY + scale.Px(SpriteHeight - CellCenterY) << '\n';
+    std::istringstream lines(script);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        out << command;
+        if (command == "pen") {
+            int width = 0;
+            char c = 0;
+            words >> width >> c;
+            out << ' ' << scale.Pen(width) << ' ' << c;
+        } else if (command == "brush") {
+            char c = 0;
+            words >> c;
+            out << ' ' << c;
+        } else {
+            for (int v = 0, i = 0; words >> v; ++i) {
+                out << ' ' << (i % 2 == 0 ? x(v) : y(v));
+            }
+        }
+        out << '\n';
+    }
+    return out.str();
 }
 
 std::vector<Case> Cases() {
@@ -90,20 +135,27 @@ std::vector<Case> Cases() {
 
         // The whole sprites, in the order the game paints them, with the game's brushes.
         {"sprite-hole", "pen 4 h\narc 2 14 42 34 2 16 42 16\n"},
-        {"sprite-mole",
-         "pen 3 m\narc 9 1 35 27 35 14 9 14\nline 9 14 9 26\nline 34 14 34 26\n"
-         "pen 2 e\nellipse 14 6 20 14\nellipse 24 6 30 14\n"
-         "pen 1 n\nellipse 20 14 24 18\n"
-         "pen 1 w\nline 17 17 11 20\nline 17 19 11 22\nline 17 21 11 24\n"
-         "line 27 17 33 20\nline 27 19 33 22\nline 27 21 33 24\n"},
-        {"sprite-mole-sunglasses",
-         "pen 3 m\narc 9 1 35 27 35 14 9 14\nline 9 14 9 26\nline 34 14 34 26\n"
-         "pen 1 g\nbrush g\nellipse 13 6 21 14\nellipse 23 6 31 14\n"
-         "line 21 9 23 9\nline 8 11 13 9\nline 35 11 30 9\n"
-         "brush .\npen 1 n\nellipse 20 14 24 18\n"
-         "pen 1 w\nline 17 17 11 20\nline 17 19 11 22\nline 17 21 11 24\n"
-         "line 27 17 33 20\nline 27 19 33 22\nline 27 21 33 24\n"},
+        {"sprite-mole", "pen 3 m\narc 9 1 35 27 35 14 9 14\nline 9 14 9 26\nline 34 14 34 26\n"
+                        "pen 2 e\nellipse 14 6 20 14\nellipse 24 6 30 14\n"
+                        "pen 1 n\nellipse 20 14 24 18\n"
+                        "pen 1 w\nline 17 17 11 20\nline 17 19 11 22\nline 17 21 11 24\n"
+                        "line 27 17 33 20\nline 27 19 33 22\nline 27 21 33 24\n"},
+        {"sprite-mole-sunglasses", "pen 3 m\narc 9 1 35 27 35 14 9 14\nline 9 14 9 26\nline 34 14 34 26\n"
+                                   "pen 1 g\nbrush g\nellipse 13 6 21 14\nellipse 23 6 31 14\n"
+                                   "line 21 9 23 9\nline 8 11 13 9\nline 35 11 30 9\n"
+                                   "brush .\npen 1 n\nellipse 20 14 24 18\n"
+                                   "pen 1 w\nline 17 17 11 20\nline 17 19 11 22\nline 17 21 11 24\n"
+                                   "line 27 17 33 20\nline 27 19 33 22\nline 27 21 33 24\n"},
     };
+
+    // The whole sprites at the scales of common displays.
+    const std::size_t designed = cases.size();
+    for (const int dpi : {120, 144, 192}) {
+        for (std::size_t i = designed - 3; i < designed; ++i) {
+            cases.push_back(
+                {cases[i].Name + "-" + std::to_string(dpi * 100 / 96), Scaled(cases[i].Script, dpi)});
+        }
+    }
 
     // Ellipses of even and odd sizes, small ones, ones GDI draws as rectangles (2 pixels or less
     // across) and one given with its corners swapped, with each pen width.
@@ -114,8 +166,8 @@ std::vector<Case> Cases() {
                                "ellipse 36 3 40 7\nellipse 3 15 8 24\nellipse 12 15 23 22\n"
                                "ellipse 27 15 30 18\nellipse 34 15 36 17\nellipse 34 21 40 23\n"
                                "ellipse 3 28 23 34\nellipse 39 33 27 27\n"});
-        cases.push_back({"ellipses-large-pen" + std::to_string(width),
-                         pen + "ellipse 2 2 41 35\nellipse 8 8 34 28\n"});
+        cases.push_back(
+            {"ellipses-large-pen" + std::to_string(width), pen + "ellipse 2 2 41 35\nellipse 8 8 34 28\n"});
     }
 
     // Ellipses 3 pixels or less across, where GDI's rules change. None is much taller than
@@ -162,12 +214,12 @@ std::vector<Case> Cases() {
 
     // One-pixel lines in every octant, ties between two pixels included, both ways round; lines
     // along the axes and the diagonals; single steps and a line of no length.
-    const std::vector<POINT> octantsTied = {{8, 4}, {4, 8}, {-4, 8}, {-8, 4},
+    const std::vector<POINT> octantsTied = {{8, 4},   {4, 8},   {-4, 8}, {-8, 4},
                                             {-8, -4}, {-4, -8}, {4, -8}, {8, -4}};
-    const std::vector<POINT> octantsSteep = {{7, 2}, {5, 7}, {-5, 7}, {-7, 2},
+    const std::vector<POINT> octantsSteep = {{7, 2},   {5, 7},   {-5, 7}, {-7, 2},
                                              {-7, -2}, {-5, -7}, {5, -7}, {7, -2}};
-    const std::vector<POINT> axes = {{8, 0}, {-8, 0}, {0, 8}, {0, -8}, {7, 7}, {-7, 7},
-                                     {-7, -7}, {7, -7}, {1, 0}, {0, 1}, {1, 1}, {0, 0}};
+    const std::vector<POINT> axes = {{8, 0},   {-8, 0}, {0, 8}, {0, -8}, {7, 7}, {-7, 7},
+                                     {-7, -7}, {7, -7}, {1, 0}, {0, 1},  {1, 1}, {0, 0}};
     cases.push_back({"lines-octants", GridOfLines(octantsTied, 10, 17, 1, false)});
     cases.push_back({"lines-octants-reversed", GridOfLines(octantsTied, 10, 17, 1, true)});
     cases.push_back({"lines-octants-steep", GridOfLines(octantsSteep, 10, 17, 1, false)});
@@ -177,17 +229,16 @@ std::vector<Case> Cases() {
                                    "line 21 35 20 0\n"});
 
     // Wide lines, same patterns, smaller so the round ends stay in their cells.
-    const std::vector<POINT> wideOctants = {{5, 2}, {2, 5}, {-2, 5}, {-5, 2},
-                                            {-5, -2}, {-2, -5}, {2, -5}, {5, -2},
-                                            {4, 2}, {-4, 2}, {4, -2}, {-4, -2}};
-    const std::vector<POINT> wideAxes = {{5, 0}, {-5, 0}, {0, 5}, {0, -5}, {4, 4}, {-4, 4},
-                                         {-4, -4}, {4, -4}, {1, 0}, {0, 1}, {1, 1}, {0, 0}};
+    const std::vector<POINT> wideOctants = {{5, 2},  {2, 5},  {-2, 5}, {-5, 2}, {-5, -2}, {-2, -5},
+                                            {2, -5}, {5, -2}, {4, 2},  {-4, 2}, {4, -2},  {-4, -2}};
+    const std::vector<POINT> wideAxes = {{5, 0},   {-5, 0}, {0, 5}, {0, -5}, {4, 4}, {-4, 4},
+                                         {-4, -4}, {4, -4}, {1, 0}, {0, 1},  {1, 1}, {0, 0}};
     for (int width = 2; width <= 4; ++width) {
         const std::string pen = "pen " + std::to_string(width) + " #\n";
         cases.push_back({"lines-pen" + std::to_string(width) + "-octants",
                          pen + GridOfLines(wideOctants, 10, 11, 2, false)});
-        cases.push_back({"lines-pen" + std::to_string(width) + "-axes",
-                         pen + GridOfLines(wideAxes, 10, 11, 2, false)});
+        cases.push_back(
+            {"lines-pen" + std::to_string(width) + "-axes", pen + GridOfLines(wideAxes, 10, 11, 2, false)});
     }
 
     // Strokes that leave the bitmap.
@@ -291,8 +342,7 @@ bool Paint(const Case& item, std::string& out) {
         } else if (command == "line") {
             int x1, y1, x2, y2;
             words >> x1 >> y1 >> x2 >> y2;
-            ok = MoveToEx(picture.Dc, x1, y1, nullptr) != FALSE &&
-                 LineTo(picture.Dc, x2, y2) != FALSE;
+            ok = MoveToEx(picture.Dc, x1, y1, nullptr) != FALSE && LineTo(picture.Dc, x2, y2) != FALSE;
         } else if (!command.empty()) {
             std::fprintf(stderr, "%s: unknown command %s\n", item.Name.c_str(), command.c_str());
             ok = false;

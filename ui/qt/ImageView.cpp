@@ -28,9 +28,12 @@ void ImageView::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), QColor::fromRgb(pixel));
         return;
     }
-    // The bitmap's picture is made anew when it changes size, so it is looked up at each paint.
+    // The bitmap's picture is made anew when it changes size, so it is looked up at each paint. It
+    // holds the screen's pixels: each area of the widget is painted from the same area there.
     const QImage& image = pokopon::ImageOf(field_->GrImage().PlatformSurface());
+    const qreal ratio = devicePixelRatioF();
     for (const QRect& r : event->region()) {
-        painter.drawImage(r, image, r);
+        const QRectF target(r);
+        painter.drawImage(target, image, QRectF(target.topLeft() * ratio, target.size() * ratio));
     }
 }

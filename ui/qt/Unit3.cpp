@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
+#include <QtMath>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -87,7 +88,8 @@ void TForm1::LayOutForClientArea() {
     ui_.GrImage->hide();
     ui_.TempImage->resize(CellWidth, CellHeight);
     const QSize client = ui_.ClientArea->size();
-    logic_.FormShow({client.width(), client.height()});
+    // Qt places the widgets in the form's units already; the field is drawn at the screen's pixels.
+    logic_.FormShow({client.width(), client.height()}, Scale::FromRatio(devicePixelRatioF()));
     laidOut_ = true;
 }
 
@@ -168,9 +170,13 @@ void TForm1::SetMenusEnabled(bool enabled) {
 }
 
 void TForm1::RepaintPlayfield(const TRegion& changed) {
+    // The field's pixels are the screen's; the widget is placed in the form's units.
+    const qreal ratio = ui_.DispImage->devicePixelRatioF();
     QRegion region;
     for (const TRect& r : changed) {
-        region += QRect(r.Left, r.Top, r.Width(), r.Height());
+        const QPoint topLeft(qFloor(r.Left / ratio), qFloor(r.Top / ratio));
+        const QPoint pastBottomRight(qCeil(r.Right / ratio), qCeil(r.Bottom / ratio));
+        region += QRect(topLeft, pastBottomRight - QPoint(1, 1));
     }
     // At once, not at the next pass of the event loop: a later handler may draw into GrImage
     // before that pass, and the screen must show only what was presented.
@@ -179,9 +185,11 @@ void TForm1::RepaintPlayfield(const TRegion& changed) {
 
 QImage TForm1::ShownPlayfield() {
     const QPoint at = ui_.DispImage->mapTo(this, QPoint(0, 0));
-    return screen()
-        ->grabWindow(winId(), at.x(), at.y(), ui_.DispImage->width(), ui_.DispImage->height())
-        .toImage();
+    QImage shown = screen()
+                       ->grabWindow(winId(), at.x(), at.y(), ui_.DispImage->width(), ui_.DispImage->height())
+                       .toImage();
+    shown.setDevicePixelRatio(1);
+    return shown;
 }
 
 void TForm1::FocusWindow() {

@@ -77,8 +77,9 @@ void FormLogic::ToneEnded() {
 
 // ---- handlers ---------------------------------------------------------------------------------
 
-void FormLogic::FormShow(ControlSize clientArea) {
-    Deliver(Event::Show, [this, clientArea] {
+void FormLogic::FormShow(ControlSize clientArea, Scale scale) {
+    Deliver(Event::Show, [this, clientArea, scale] {
+        playfield_.SetScale(scale);
         // The fill first, so that the new picture is written once, by it.
         playfield_.FillBackground();
         playfield_.Resize(clientArea.Width, clientArea.Height);
@@ -113,7 +114,7 @@ void FormLogic::FormShow(ControlSize clientArea) {
 void FormLogic::ClientAreaResized(ControlSize clientArea) {
     Deliver(Event::Resize, [this, clientArea] {
         playfield_.Resize(clientArea.Width, clientArea.Height);
-        const TRegion all(TRect{0, 0, clientArea.Width, clientArea.Height});
+        const TRegion all(playfield_.GrImage().ClientRect());
         if (!all.IsEmpty()) {
             controls_.RepaintPlayfield(all);
         }

@@ -40,8 +40,9 @@ class FormLogic : private SoundOps {
     [[nodiscard]] WindowOps Ops() { return {playfield_, controls_, controls_, controls_, *this}; }
 
     // Handlers. FormShow lays the window out for the client area it has once it fills the work
-    // area; FormClose calls `close` once the player has agreed to close the window.
-    void FormShow(ControlSize clientArea);
+    // area, in the form's units, on a display of `scale`; FormClose calls `close` once the player
+    // has agreed to close the window.
+    void FormShow(ControlSize clientArea, Scale scale = {});
     void FormKeyDown(std::uint16_t key);
     void FormClose(std::function<void()> close);
     void Timer1Timer();
@@ -53,8 +54,8 @@ class FormLogic : private SoundOps {
     void CancelButtonClick();
     void TimePanelDblClick();
 
-    // The client area changed after the first show: the playfield follows it, keeping its picture
-    // and gaining background; the game itself does not react.
+    // The client area changed after the first show (in the form's units): the playfield follows it,
+    // keeping its picture and gaining background; the game itself does not react.
     void ClientAreaResized(ControlSize clientArea);
 
     // A tone that PlayTone left playing has ended.

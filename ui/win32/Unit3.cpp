@@ -175,7 +175,12 @@ void TForm1::FormShow() {
     clientArea_ = {client.right, client.bottom};
     shown_ = true;
     untouched_ = true;
-    logic_.FormShow(clientArea_);
+    logic_.FormShow(InUnits(clientArea_), Scale(dpi_));
+}
+
+ControlSize TForm1::InUnits(ControlSize pixels) const {
+    const Scale scale(dpi_);
+    return {scale.Units(pixels.Width), scale.Units(pixels.Height)};
 }
 
 bool TForm1::IsPanelMessage(MSG& message) {
@@ -416,13 +421,15 @@ void TForm1::SetVisible(Control control, bool visible) {
 }
 
 void TForm1::Move(Control control, int left, int top) {
-    SetWindowPos(WindowOf(control), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(WindowOf(control), nullptr, Scaled(left), Scaled(top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The rules place and measure the controls in the form's units, as it was designed.
 ControlSize TForm1::SizeOf(Control control) {
     RECT r{};
     GetWindowRect(WindowOf(control), &r);
-    return {r.right - r.left, r.bottom - r.top};
+    return InUnits({r.right - r.left, r.bottom - r.top});
 }
 
 std::string TForm1::EditText(Edit edit) {
@@ -488,16 +495,25 @@ void TForm1::Quit() {
 
 // ---- painting ---------------------------------------------------------------------------------
 
+// Between the handlers GrImage holds what was presented, so the window paints from it, at the
+// display's pixels: the field keeps no second picture. A field that nothing has been drawn on yet
+// is all background, and its picture is left unwritten until then.
 void TForm1::PaintPlayfield() {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(handle_, &paint);
-    const Bitmap& picture = logic_.Field().DispImage();
+    const Playfield& field = logic_.Field();
+    const Bitmap& picture = field.GrImage();
     const RECT& r = paint.rcPaint;
+    const HBRUSH background = BrushFor(logic_.State().BackColor);
+    if (field.Blank()) {
+        FillRect(dc, &r, background);
+        EndPaint(handle_, &paint);
+        return;
+    }
     // The update region clips the copy to what was asked for.
     BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, DeviceContextOf(picture.PlatformSurface()),
            r.left, r.top, SRCCOPY);
     // Beyond the picture (before the first show, or for a moment as the window grows): background.
-    const HBRUSH background = BrushFor(logic_.State().BackColor);
     const RECT right{std::max(r.left, LONG{picture.Width()}), r.top, r.right, r.bottom};
     const RECT below{r.left, std::max(r.top, LONG{picture.Height()}), r.right, r.bottom};
     for (const RECT& rest : {right, below}) {
@@ -582,7 +598,7 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 FormShow();
             } else {
                 clientArea_ = client;
-                logic_.ClientAreaResized(client);
+                logic_.ClientAreaResized(InUnits(client));
             }
         }
         return 0;

@@ -18,8 +18,8 @@
 
 // The game's one window on Win32. It creates the controls of the form's design and forwards their
 // events to the handlers, which are written once in FormLogic; it gives those its controls. The
-// playfield, DispImage, is the window's own client area; GrImage and TempImage are never shown, so
-// they have no window.
+// playfield, DispImage, is the window's own client area, painted from GrImage; GrImage and
+// TempImage are never shown, so they have no window.
 class TForm1 : public pokopon::FormServices {
   public:
     TForm1();
@@ -88,6 +88,8 @@ class TForm1 : public pokopon::FormServices {
     void PaintTextControl(HWND window, const TextControl& control);
 
     [[nodiscard]] int Scaled(int designPixels) const;
+    // Display pixels as the form's units.
+    [[nodiscard]] pokopon::ControlSize InUnits(pokopon::ControlSize pixels) const;
     [[nodiscard]] HWND WindowOf(std::string_view name) const;
     [[nodiscard]] HWND WindowOf(pokopon::Control control) const;
     [[nodiscard]] HWND EditWindow(pokopon::Edit edit) const;
@@ -95,7 +97,7 @@ class TForm1 : public pokopon::FormServices {
     [[nodiscard]] HBRUSH BrushFor(pokopon::TColor color);
     [[nodiscard]] bool InGame() { return logic_.State().Phase != pokopon::PhaseIdle; }
 
-    pokopon::FormLogic logic_{*this};
+    pokopon::FormLogic logic_{*this, pokopon::FormLogic::ClockSeed, pokopon::PresentTo::Window};
 
     HWND handle_ = nullptr;
     HMENU menu_ = nullptr;

@@ -73,7 +73,8 @@ struct FontCase {
 
 class CanvasFont : public ::testing::TestWithParam<FontCase> {};
 
-// The cell is the font's character height, 96 dots per inch here: the canvas face of a Japanese
+// The cell is the font's character height in the picture's pixels, whatever the screen's dots per
+// inch (the field scales the size itself): the canvas face of a Japanese
 // desktop has no internal leading, and a face that is taller than its size is made smaller to fit,
 // as large as fits. Its ascent and descent are rounded each on its own, so the largest that fits
 // may fall a pixel or two short (Wine's IPAPGothic goes from 20 pixels to 18).
@@ -104,6 +105,7 @@ TEST_P(CanvasFont, HasTheFullWidthLettersAndDigitsWhateverTheFamily) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasFont,
                          ::testing::Values(FontCase{"LettersOfTheMoles", {"ＭＳ Ｐゴシック", 19, true}},
+                                           FontCase{"LettersAt150", {"ＭＳ Ｐゴシック", 29, true}},
                                            FontCase{"LettersNotBold", {"ＭＳ Ｐゴシック", 19, false}},
                                            FontCase{"FormText", {"ＭＳ Ｐゴシック", 12, false}},
                                            FontCase{"LargeCaption", {"MS UI Gothic", 24, true}},

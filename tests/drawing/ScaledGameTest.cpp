@@ -1,0 +1,133 @@
+// A game on a display of another scale is the same game: the rules work in the form's units, the
+// field is drawn at the display's pixels, and what a mole leaves behind is cleared at that scale.
+#include "simulation/OffscreenWindow.h"
+
+#include "core/GameState.h"
+#include "simulation/KeyFor.h"
+#include "simulation/SimulatedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pokopon {
+namespace {
+
+struct ScaleCase {
+    const char* name;
+    int dpi;
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// Where a mole took its place, in the form's units.
+using Places = std::vector<std::pair<int, int>>;
+
+// The area that clears a mole, hole and letter, on the display.
+TRect CellOnDisplay(const GameState& s, const TPokopon& p, Scale scale) {
+    const int x = scale.Px(p.X);
+    const int y = scale.Px(p.Y);
+    return {x + scale.Px(-s.CellCenterX), y + scale.Px(-s.CellCenterY),
+            x + scale.Px(CellWidth - s.CellCenterX), y + scale.Px(41 - s.CellCenterY)};
+}
+
+int InkIn(const Bitmap& picture, const TRect& area, TColor background) {
+    int ink = 0;
+    const TRect inside = area.Intersected(picture.ClientRect());
+    for (int y = inside.Top; y < inside.Bottom; ++y) {
+        for (int x = inside.Left; x < inside.Right; ++x) {
+            ink += picture.Pixel(x, y) != background ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// Plays one game of twelve moles, whacking now and then, and checks after every event that each
+// mole that left the field since the one before took all of its ink with it.
+Places PlayAt(Scale scale, std::string& failure) {
+    GameState s;
+    s.Rng.Seed(2026);
+    s.PokCount = 12;
+    s.LimitTime = 10;
+    OffscreenWindow window(s, 1000, 700, {}, scale);
+    SimulatedClock clock(s, window.Ops());
+    Places places;
+    std::array<bool, SlotCount> wasUp{};
+    int events = 0;
+    clock.AfterEvent = [&](SimulatedClock& c) {
+        ++events;
+        for (int i = 0; i < s.PokCount; ++i) {
+            const TPokopon& p = s.Slot(i);
+            const bool up = p.Active && s.Phase == PhasePlay;
+            if (up && p.Frame == 1) {
+                places.emplace_back(p.X, p.Y);
+            }
+            if (wasUp[static_cast<std::size_t>(i)] && !up && s.Phase == PhasePlay && failure.empty()) {
+                const TRect cell = CellOnDisplay(s, p, scale);
+                bool covered = false;
+                for (int j = 0; j < s.PokCount; ++j) {
+                    covered = covered || (j != i && s.Slot(j).Active &&
+                                          !CellOnDisplay(s, s.Slot(j), scale).Intersected(cell).IsEmpty());
+                }
+                const int ink = InkIn(window.Field().GrImage(), cell, s.BackColor);
+                if (!covered && ink != 0) {
+                    failure = std::to_string(ink) + " pixels left by slot " + std::to_string(i) + " at " +
+                              std::to_string(c.Now()) + " ms";
+                }
+            }
+            wasUp[static_cast<std::size_t>(i)] = up;
+        }
+        if (s.Phase == PhasePlay && events % 25 == 0) {
+            for (int i = 0; i < s.PokCount; ++i) {
+                if (const unsigned key = KeyFor(s.Slot(i).Text); key != 0) {
+                    c.PressAt(c.Now(), key);
+                    break;
+                }
+            }
+        }
+    };
+    if (!clock.PlayGame()) {
+        failure = "the game did not end";
+    }
+    if (s.Points == 0) {
+        failure = "no mole was whacked";
+    }
+    return places;
+}
+
+class ScaledGame : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScaledGame, EveryMoleTakesItsInkWithItAndTakesTheSamePlacesAsAtTheDesignsSize) {
+    std::string failure;
+    const Places designed = PlayAt(Scale(), failure);
+    ASSERT_EQ(failure, "") << "at the design's size";
+    const Places scaled = PlayAt(Scale(GetParam().dpi), failure);
+    EXPECT_EQ(failure, "");
+    EXPECT_GT(designed.size(), 20u);
+    EXPECT_EQ(scaled, designed) << "the same seed places the same moles in the same places";
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ScaledGame,
+                         ::testing::Values(ScaleCase{"percent125", 120}, ScaleCase{"percent150", 144},
+                                           ScaleCase{"percent200", 192}, ScaleCase{"percent250", 240}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The field is as many display pixels as the form's units make, and its sprites are the scaled
+// cell's size.
+TEST(ScaledField, IsDrawnAtTheDisplaysPixels) {
+    GameState s;
+    OffscreenWindow window(s, 1000, 700, {}, Scale(144));
+    EXPECT_EQ(window.Field().FieldWidth(), 1000);
+    EXPECT_EQ(window.Field().FieldHeight(), 700);
+    EXPECT_EQ(window.Field().GrImage().Width(), 1500);
+    EXPECT_EQ(window.Field().GrImage().Height(), 1050);
+    s.PokCount = 4;
+    window.Field().RebuildSprites(4);
+    EXPECT_EQ(window.Field().PokImageList().At(0).Width(), 65);
+    EXPECT_EQ(window.Field().PokImageList().At(0).Height(), 54);
+}
+
+} // namespace
+} // namespace pokopon
