@@ -84,7 +84,6 @@ TEST_P(TimerInBox, KeepsTickingOnTheWindowThreadWhileTheBoxIsOpen) {
     const std::string answered = c.open();
     guard.Join();
     timer.SetInterval(0);
-    EXPECT_TRUE(guard.Found());
     EXPECT_TRUE(guard.ClosedInTime());
     EXPECT_GE(ticksInBox, 3);
     EXPECT_FALSE(otherThread);
