@@ -18,7 +18,7 @@ export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 # Tests started side by side take turns here, so that the prefix is made once.
 exec 9>"$prefix.lock"
 flock 9
-bash "$(dirname "$0")/wine-prefix.sh" "$prefix" "$arch"
+bash "$(dirname "$0")/wine-prefix.sh" "$prefix" "$arch" unmanaged
 # Debian's wineserver wrapper ends the server as soon as its last program ends (-p0), and a program
 # started at that moment fails to connect to the server going away. One server that waits 30 idle
 # seconds serves a whole test run; when one already runs, this start ends with status 2.
