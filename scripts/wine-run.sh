@@ -33,18 +33,4 @@ elif [ $? -ne 2 ]; then
 fi
 exec 9>&-
 
-# Now and then Wine fails to start a program at all, before any of it has run ("ShellExecuteEx
-# failed: Internal error."), most often while many start side by side: such a start is tried again.
-# What the program itself writes to stderr follows its stdout, whole.
-errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
-for attempt in 1 2 3; do
-  status=0
-  wine "$@" 2>"$errors" || status=$?
-  if [ "$status" -ne 0 ] && [ "$attempt" -lt 3 ] && grep -q '^ShellExecuteEx failed' "$errors"; then
-    sleep 1
-    continue
-  fi
-  cat "$errors" >&2
-  exit "$status"
-done
+exec wine "$@"
