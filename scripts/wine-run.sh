@@ -33,4 +33,13 @@ elif [ $? -ne 2 ]; then
 fi
 exec 9>&-
 
-exec wine "$@"
+# The first program that opens a window starts Wine's desktop process with its stderr, and that
+# process stays until a second after the last program with a window has ended: the program's
+# stderr goes to a file of its own, which follows its stdout, whole, so that CTest does not wait for
+# other tests to end before this one does.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+status=0
+wine "$@" 2>"$errors" || status=$?
+cat "$errors" >&2
+exit "$status"
