@@ -13,9 +13,8 @@ run() {
   case $1 in
   win*)
     # The Windows programs' windows, timers and boxes need an X display; the tests that play the
-    # game start their own. Wine now and then fails to start a program or loses a box's first
-    # message on a busy machine: a failed test is run again, up to three times in all.
-    local ctest=(ctest --preset "$1" -j"$(nproc)" --repeat until-pass:3)
+    # game start their own.
+    local ctest=(ctest --preset "$1" -j"$(nproc)")
     if [ -n "${DISPLAY:-}" ]; then
       "${ctest[@]}"
     else

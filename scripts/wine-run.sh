@@ -18,7 +18,7 @@ export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 # Tests started side by side take turns here, so that the prefix is made once.
 exec 9>"$prefix.lock"
 flock 9
-bash "$(dirname "$0")/wine-prefix.sh" "$prefix" "$arch"
+bash "$(dirname "$0")/wine-prefix.sh" "$prefix" "$arch" unmanaged
 # Debian's wineserver wrapper ends the server as soon as its last program ends (-p0), and a program
 # started at that moment fails to connect to the server going away. One server that waits 30 idle
 # seconds serves a whole test run; when one already runs, this start ends with status 2.
@@ -33,18 +33,13 @@ elif [ $? -ne 2 ]; then
 fi
 exec 9>&-
 
-# Now and then Wine fails to start a program at all, before any of it has run ("ShellExecuteEx
-# failed: Internal error."), most often while many start side by side: such a start is tried again.
-# What the program itself writes to stderr follows its stdout, whole.
+# The first program that opens a window starts Wine's desktop process with its stderr, and that
+# process stays until a second after the last program with a window has ended: the program's
+# stderr goes to a file of its own, which follows its stdout, whole, so that CTest does not wait for
+# other tests to end before this one does.
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
-for attempt in 1 2 3; do
-  status=0
-  wine "$@" 2>"$errors" || status=$?
-  if [ "$status" -ne 0 ] && [ "$attempt" -lt 3 ] && grep -q '^ShellExecuteEx failed' "$errors"; then
-    sleep 1
-    continue
-  fi
-  cat "$errors" >&2
-  exit "$status"
-done
+status=0
+wine "$@" 2>"$errors" || status=$?
+cat "$errors" >&2
+exit "$status"

@@ -32,12 +32,15 @@ struct PixelGrid {
     friend bool operator==(const PixelGrid&, const PixelGrid&) = default;
 };
 
+// The pixels are taken once: on Windows each look at them first waits for GDI to finish drawing.
 inline PixelGrid Snapshot(const Bitmap& bitmap, const TRect& area) {
     PixelGrid grid{area, {}};
     grid.Colors.reserve(static_cast<std::size_t>(area.Width() * area.Height()));
+    const ConstPixelView pixels = bitmap.Pixels();
     for (int y = area.Top; y < area.Bottom; ++y) {
+        const Pixel32* row = pixels.Row(y);
         for (int x = area.Left; x < area.Right; ++x) {
-            grid.Colors.push_back(bitmap.Pixel(x, y));
+            grid.Colors.push_back(FromPixel(row[x]));
         }
     }
     return grid;

@@ -254,20 +254,6 @@ void DrawEachKind(Bitmap& b, int i) {
     passing.Canvas().TextOut(0, 0, "Ａ");
 }
 
-TEST(GdiObjects, TenThousandCallsOfEachKindLeaveTheProcessHoldingNoMore) {
-    Bitmap b(10, 8);
-    DrawEachKind(b, 0);
-    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (before == 0) {
-        GTEST_SKIP() << "GetGuiResources counts no GDI objects here (Wine's counts none); "
-                        "GdiObjects.StrokesStillPaintPastTheLimitOfObjectsAProcessMayHold stands in";
-    }
-    for (int i = 1; i <= 10000; ++i) {
-        DrawEachKind(b, i);
-    }
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
-}
-
 // Windows lets a process hold 10,000 GDI objects by default and Wine 65,536 in all: a call that
 // kept one object would have made the last calls fail long before the end.
 TEST(GdiObjects, StrokesStillPaintPastTheLimitOfObjectsAProcessMayHold) {

@@ -74,13 +74,19 @@ struct BoxSearch {
     HWND Found;
 };
 
+// The class is read first: the caption of a window of another thread is asked of that thread,
+// which answers only while it runs a message loop, and a box's thread that has stopped to wait for
+// the answering thread runs none.
 inline BOOL CALLBACK NoteBox(HWND window, LPARAM search) {
     auto& s = *reinterpret_cast<BoxSearch*>(search);
     wchar_t className[8] = {};
     GetClassNameW(window, className, 8);
+    if (std::wstring(className) != L"#32770") {
+        return TRUE;
+    }
     std::wstring text(s.Caption->size() + 2, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    if (std::wstring(className) == L"#32770" && text == *s.Caption) {
+    if (text == *s.Caption) {
         s.Found = window;
         return FALSE;
     }
@@ -116,16 +122,31 @@ inline void PressKey(HWND window, WPARAM key) {
 // still open `patienceMs` after `act` is closed by force, so that a failing test fails instead of
 // hanging. The box itself may be slow to come on a machine busy with tests side by side, where a
 // fresh Wine process takes seconds to set up its display and fonts for its first window.
+//
+// With an `act` that does nothing it guards a box that the box's own thread answers (a timer's
+// handler inside the box's loop). That box may open and close between two looks of this thread:
+// the wait for it ends once the box's call has returned, and such a box counts as closed in time,
+// though not as found.
 class BoxAnswer {
   public:
     static constexpr double AppearanceLimitMs = 60000;
 
     BoxAnswer(std::wstring caption, std::function<void(HWND box)> act, double patienceMs = 10000)
         : caption_(std::move(caption)), act_(std::move(act)), patienceMs_(patienceMs),
-          boxThread_(GetCurrentThreadId()), thread_([this] { Answer(); }) {}
+          boxThread_(GetCurrentThreadId()), returned_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          thread_([this] { Answer(); }) {}
+    BoxAnswer(const BoxAnswer&) = delete;
+    BoxAnswer& operator=(const BoxAnswer&) = delete;
+    ~BoxAnswer() {
+        Join();
+        CloseHandle(returned_);
+    }
 
     // Waits for the answering thread; call once the box's call has returned.
-    void Join() { thread_.Join(); }
+    void Join() {
+        SetEvent(returned_);
+        thread_.Join();
+    }
 
     [[nodiscard]] bool Found() const { return found_; }
     [[nodiscard]] bool ClosedInTime() const { return closedInTime_; }
@@ -134,8 +155,14 @@ class BoxAnswer {
     void Answer() {
         const double appearBy = NowMs() + AppearanceLimitMs;
         HWND box = nullptr;
-        while (box == nullptr && NowMs() < appearBy) {
-            Sleep(5);
+        while (box == nullptr) {
+            if (WaitForSingleObject(returned_, 5) == WAIT_OBJECT_0) {
+                closedInTime_ = true;
+                return;
+            }
+            if (NowMs() >= appearBy) {
+                return;
+            }
             box = FindBox(caption_, boxThread_);
         }
         if (box == nullptr) {
@@ -160,6 +187,7 @@ class BoxAnswer {
     std::function<void(HWND)> act_;
     double patienceMs_;
     DWORD boxThread_;
+    HANDLE returned_;
     bool found_ = false;
     bool closedInTime_ = false;
     TestThread thread_;

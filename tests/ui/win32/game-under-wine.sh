@@ -85,18 +85,29 @@ wait_until() {
   done
 }
 
+# Each look takes a new screenshot and reads it once, with one convert for all it asks.
 shoot() { import -window root "$work/shot.png" 2>/dev/null; }
-# The colour at x y of the last screenshot as RRGGBB.
-pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null; }
-# The bounding box "left top width height" of the colour RRGGBB in the last screenshot; empty when
-# it does not appear. The border makes the corner, which -trim takes for the background, not it.
-bbox() {
-  local box
-  box=$(convert "$work/shot.png" -alpha off -fill black +opaque "#$1" -bordercolor black -border 1 \
-    -format "%@" info: 2>/dev/null) || return 0
-  [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-  [ "${BASH_REMATCH[1]}" -gt 0 ] || return 0
-  echo "$((BASH_REMATCH[3] - 1)) $((BASH_REMATCH[4] - 1)) ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+# The bounding box "left top width height" of each colour RRGGBB, a line each, empty where the
+# colour does not appear. The border makes the corner, which -trim takes for the background, not
+# the colour.
+boxes() { # RRGGBB...
+  shoot || return 1
+  local colour args=("$work/shot.png" -alpha off)
+  for colour in "$@"; do
+    args+=(\( +clone -fill black +opaque "#$colour" -bordercolor black -border 1 -format '%@\n' -write info: +delete \))
+  done
+  convert "${args[@]}" null: 2>/dev/null |
+    awk -F'[x+]' '{ if ($1 > 0) print $3 - 1, $4 - 1, $1, $2; else print "" }'
+}
+# The colours RRGGBB at the points, on one line.
+colours() { # X Y [X Y]...
+  shoot || return 1
+  local format=""
+  while [ $# -ge 2 ]; do
+    format+="${format:+ }%[hex:p{$1,$2}]"
+    shift 2
+  done
+  convert "$work/shot.png" -alpha off -format "$format\n" info: 2>/dev/null
 }
 
 # The lines window-texts.exe prints for the windows captioned $1 (see WindowTexts.cpp).
@@ -150,10 +161,9 @@ wait_until 60 box_shown "$form" || fail "the window $form never appeared"
 # window manager after it shows; the layout counts once field and board keep their places.
 field="" board=""
 settled() {
-  shoot || return 1
-  local f b
-  f=$(bbox $green)
-  b=$(bbox $maroon)
+  local shown f b
+  mapfile -t shown < <(boxes $green $maroon)
+  f=${shown[0]:-} b=${shown[1]:-}
   if [ -n "$f" ] && [ -n "$b" ] && [ "$f" = "$field" ] && [ "$b" = "$board" ]; then return 0; fi
   field=$f board=$b
   return 1
@@ -180,33 +190,30 @@ top_of() { echo $((fy + (fh * 4 - $1 / 2 * 10) / 10)); }
 # A board of colour RRGGBB, w by h, at its place: its colour fills just what lies inside its
 # one-pixel bevel. Moles that stand beside it do not disturb this.
 board_at() { # W H COLOUR
-  shoot || return 1
   local left top
   left=$(left_of "$1")
   top=$(top_of "$2")
-  [ "$(bbox "$3")" = "$((left + 1)) $((top + 1)) $(($1 - 2)) $(($2 - 2))" ]
+  [ "$(boxes "$3")" = "$((left + 1)) $((top + 1)) $(($1 - 2)) $(($2 - 2))" ]
 }
 
 # The settings panel shown at its place: not playfield inside its bevel; on an empty playfield
 # the playfield just outside it, too.
 panel_at() { # W H empty|moles
-  shoot || return 1
-  local w=$1 h=$2 left top x y
+  local w=$1 h=$2 left top shown colour
   left=$(left_of "$w")
   top=$(top_of "$h")
-  for probe in "$((left + 3)) $((top + 3))" "$((left + w - 4)) $((top + h - 4))"; do
-    read -r x y <<<"$probe"
-    [ "$(pixel "$x" "$y")" != $green ] || return 1
-  done
+  # Two points inside, then four just outside.
+  read -ra shown < <(colours $((left + 3)) $((top + 3)) $((left + w - 4)) $((top + h - 4)) \
+    $((left - 1)) $((top + 10)) $((left + 10)) $((top - 1)) $((left + w)) $((top + h - 10)) \
+    $((left + w - 10)) $((top + h)))
+  [ "${#shown[@]}" -eq 6 ] && [ "${shown[0]}" != $green ] && [ "${shown[1]}" != $green ] || return 1
   [ "$3" = empty ] || return 0
-  for probe in "$((left - 1)) $((top + 10))" "$((left + 10)) $((top - 1))" "$((left + w)) $((top + h - 10))" \
-    "$((left + w - 10)) $((top + h))"; do
-    read -r x y <<<"$probe"
-    [ "$(pixel "$x" "$y")" = $green ] || return 1
+  for colour in "${shown[@]:2}"; do
+    [ "$colour" = $green ] || return 1
   done
 }
 panel_gone() { # W H
-  shoot && [ "$(pixel "$(($(left_of "$1") + 3))" "$(($(top_of "$2") + 3))")" = $green ]
+  [ "$(colours $(($(left_of "$1") + 3)) $(($(top_of "$2") + 3)))" = $green ]
 }
 
 board_at 433 233 $maroon || fail "the start board is not where the formulas put it"
@@ -249,7 +256,11 @@ if [ "$wm" = none ]; then
   # ---- a round --------------------------------------------------------------------------------
 
   press "$form" alt+s
-  banner_shown() { shoot && [ -n "$(bbox $banner)" ]; }
+  # Where the banner was when it was last seen.
+  banner_shown() {
+    bannerBox=$(boxes $banner)
+    [ -n "$bannerBox" ]
+  }
   wait_until 30 banner_shown || fail "the time banner never came up"
   # During a game Alt is the player's key too: the menu bar must stay shut, or it would take the
   # letters after it and the round would score nothing.
@@ -271,7 +282,7 @@ if [ "$wm" = none ]; then
 
   press "$form" alt+s
   wait_until 30 banner_shown || fail "the time banner of the second round never came up"
-  read -r bx by bw bh <<<"$(bbox $banner)"
+  read -r bx by bw bh <<<"$bannerBox"
   click $((bx + bw / 2)) $((by + bh / 2)) 2
   wait_until 10 has_text "$form" TPanel '^中断しちゃった。$' || fail "a double click on the time banner did not interrupt"
   # The menus are back: the settings open, and キャンセル(&C) answers Alt+C though the menu item has C.

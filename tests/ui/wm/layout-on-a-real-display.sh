@@ -23,18 +23,15 @@ fail() {
   exit 1
 }
 
-# A display number nobody uses: Xvfb says so itself when it is taken.
-for display in $(seq 80 120); do
-  [ -e "/tmp/.X11-unix/X$display" ] && continue
-  Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-  done
-  [ -e "/tmp/.X11-unix/X$display" ] && break
+# Xvfb picks a free display itself and says which.
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
 done
-export DISPLAY=":$display"
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
 
 if [ "$wm" = openbox ]; then
   openbox --sm-disable >"$work/wm.log" 2>&1 &
@@ -51,39 +48,40 @@ mkdir -m 700 "$runtime"
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$game" >"$work/game.log" 2>&1 &
 pids+=($!)
 
-green='(221,255,221)'
-pixel() { # x y
-  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 2p | grep -o '([0-9,]*)' | head -1
+# A screenshot, read once: the bounding boxes "left top width height" of the playfield's light
+# green and of the start board's maroon, one line each, empty where the colour does not appear.
+# The border makes the corner, which -trim takes for the background, not the colour.
+boxes() {
+  import -window root "$work/shot.png" 2>/dev/null || return 1
+  local colour args=("$work/shot.png" -alpha off)
+  for colour in DDFFDD 800000; do
+    args+=(\( +clone -fill black +opaque "#$colour" -bordercolor black -border 1 -format '%@\n' -write info: +delete \))
+  done
+  convert "${args[@]}" null: 2>/dev/null |
+    awk -F'[x+]' '{ if ($1 > 0) print $3 - 1, $4 - 1, $1, $2; else print "" }'
 }
 
-# Waits until the board is on the screen, then measures.
+# Waits until the board is on the screen and stays where it is: the window manager may still size
+# the window after it shows.
+shown="" last=""
 for _ in $(seq 100); do
   sleep 0.2
-  import -window root "$work/shot.png" 2>/dev/null || continue
-  # The playfield's top: the first light-green row at the left edge.
-  top=""
-  for y in $(seq 0 120); do
-    if [ "$(pixel 5 "$y")" = "$green" ]; then top=$y; break; fi
-  done
-  [ -n "$top" ] || continue
-  # The board's top: the first row below it, in the middle, that is not playfield.
-  boardTop=""
-  for y in $(seq "$top" "$height"); do
-    if [ "$(pixel $((width / 2)) "$y")" != "$green" ]; then boardTop=$y; break; fi
-  done
-  [ -n "$boardTop" ] && break
+  shown=$(boxes) || continue
+  [ "$(sed -n 2p <<<"$shown")" != "" ] && [ "$shown" = "$last" ] && break
+  last=$shown
 done
-[ -n "${boardTop:-}" ] || fail "the start board never appeared"
-
-boardLeft=""
-for x in $(seq 0 $((width / 2))); do
-  if [ "$(pixel "$x" $((boardTop + 40)))" != "$green" ]; then boardLeft=$x; break; fi
-done
+read -r _ top _ _ < <(sed -n 1p <<<"$shown") || true
+read -r boardLeft boardTop boardWidth boardHeight < <(sed -n 2p <<<"$shown") || true
+[ -n "${top:-}" ] && [ -n "${boardTop:-}" ] || fail "the start board never appeared"
+# The board's colour fills what lies inside its one-pixel bevel.
+boardLeft=$((boardLeft - 1)) boardTop=$((boardTop - 1))
+boardWidth=$((boardWidth + 2)) boardHeight=$((boardHeight + 2))
 
 fieldHeight=$((height - top))
 expectedTop=$((top + (fieldHeight * 4 - 1160) / 10))
 expectedLeft=$((width / 2 - 433 / 2))
-echo "layout ($wm): playfield from row $top, ${width}x$fieldHeight; board at $boardLeft,$boardTop," \
-  "formulas give $expectedLeft,$expectedTop"
-[ "$boardTop" -eq "$expectedTop" ] && [ "$boardLeft" -eq "$expectedLeft" ] ||
+echo "layout ($wm): playfield from row $top, ${width}x$fieldHeight; board ${boardWidth}x$boardHeight at" \
+  "$boardLeft,$boardTop, formulas give 433x233 at $expectedLeft,$expectedTop"
+[ "$boardTop" -eq "$expectedTop" ] && [ "$boardLeft" -eq "$expectedLeft" ] &&
+  [ "$boardWidth" -eq 433 ] && [ "$boardHeight" -eq 233 ] ||
   fail "the start board is not where the formulas put it"
