@@ -313,9 +313,8 @@ int main(int argc, char** argv) {
         handledMeans.push_back(handledSum / whacks);
         paintedMeans.push_back(paintedSum / whacks);
     }
-    const auto total = static_cast<long long>(repetitions) * whacks;
     bench::PrintHeader();
-    bench::PrintAggregates("BM_KeyToScreen/handled", handledMeans, handled, total);
-    bench::PrintAggregates("BM_KeyToScreen/painted", paintedMeans, painted, total);
+    bench::PrintAggregates("BM_KeyToScreen/handled", handledMeans, handled);
+    bench::PrintAggregates("BM_KeyToScreen/painted", paintedMeans, painted);
     return 0;
 }

@@ -1,7 +1,8 @@
 // playtick-bench-win32: the play tick of the Linux playfield_bench on Windows, on real GDI (DIB
 // sections, GDI's strokes and text): twelve moles through the real drawing at three screen sizes,
-// and the baseline whose every present copies the whole frame. Each tick is timed on its own;
-// a repetition runs ticks for its time and gives their mean.
+// and the baseline whose every present copies the whole frame. A repetition runs ticks for its
+// time and gives their mean; every other batch of them is timed tick by tick, for the
+// percentiles.
 //
 //   playtick-bench-win32 [repetitions] [seconds per repetition]     default 5 1.0
 #include "PlayTicks.h"
@@ -20,29 +21,35 @@ struct Size {
     int Height;
 };
 
-// Ticks the game of `window` for `repetitions` runs of `seconds` each.
+// Ticks the game of `window` for `repetitions` runs of `seconds` each, in turns of a batch timed as
+// a whole, which gives the mean without the clock's own cost in it, and a batch of ticks timed one
+// by one, which gives the percentiles.
 template <class Window>
 void MeasurePlayTick(const std::string& name, Window& window, GameState& s, int repetitions, double seconds) {
+    constexpr int Batch = 256;
     bench::PlayUntilEveryMoleHasRisen(s, window.Ops());
     std::vector<double> means;
     std::vector<double> samples;
-    long long iterations = 0;
     for (int r = 0; r < repetitions; ++r) {
         const double end = bench::NowMs() + seconds * 1000.0;
-        double sum = 0;
+        double wholeMs = 0;
         long long count = 0;
-        for (double now = bench::NowMs(); now < end; ++count) {
-            Timer1Timer(s, window.Ops());
-            const double after = bench::NowMs();
-            const double us = (after - now) * 1000.0;
-            samples.push_back(us);
-            sum += us;
-            now = after;
+        while (bench::NowMs() < end) {
+            const double start = bench::NowMs();
+            for (int i = 0; i < Batch; ++i) {
+                Timer1Timer(s, window.Ops());
+            }
+            wholeMs += bench::NowMs() - start;
+            count += Batch;
+            for (int i = 0; i < Batch; ++i) {
+                const double before = bench::NowMs();
+                Timer1Timer(s, window.Ops());
+                samples.push_back((bench::NowMs() - before) * 1000.0);
+            }
         }
-        means.push_back(sum / static_cast<double>(count));
-        iterations += count;
+        means.push_back(wholeMs * 1000.0 / static_cast<double>(count));
     }
-    bench::PrintAggregates(name, means, samples, iterations);
+    bench::PrintAggregates(name, means, samples);
 }
 
 std::string NameOf(const char* benchmark, Size size) {

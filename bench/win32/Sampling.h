@@ -47,7 +47,7 @@ inline void PrintHeader() {
 // One benchmark's repetitions, each the mean of its iterations in microseconds, and every single
 // sample in microseconds.
 inline void PrintAggregates(const std::string& name, const std::vector<double>& repetitionMeans,
-                            const std::vector<double>& samples, long long iterations) {
+                            const std::vector<double>& samples) {
     const double n = static_cast<double>(repetitionMeans.size());
     const double mean = std::accumulate(repetitionMeans.begin(), repetitionMeans.end(), 0.0) / n;
     double squares = 0;
@@ -61,9 +61,9 @@ inline void PrintAggregates(const std::string& name, const std::vector<double>& 
     std::printf("%-44s %11.3f us %12d\n", (name + "_stddev").c_str(), stddev, repetitions);
     std::printf("%-44s %11.2f %%  %12d\n", (name + "_cv").c_str(), mean > 0 ? 100.0 * stddev / mean : 0.0,
                 repetitions);
-    std::printf("%-44s p50 %.3f us, p90 %.3f us, p99 %.3f us, max %.3f us of %lld\n",
+    std::printf("%-44s p50 %.3f us, p90 %.3f us, p99 %.3f us, max %.3f us of %zu\n",
                 (name + "_samples").c_str(), Percentile(samples, 0.5), Percentile(samples, 0.9),
-                Percentile(samples, 0.99), Percentile(samples, 1.0), iterations);
+                Percentile(samples, 0.99), Percentile(samples, 1.0), samples.size());
     std::fflush(stdout);
 }
 
