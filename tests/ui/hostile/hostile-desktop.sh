@@ -204,5 +204,41 @@ standard_streams_closed() {
   echo "hostile desktop ($case): descriptors 0, 1 and 2 are /dev/null and the game is up"
 }
 
+# A window manager on the Xvfb screen, to close windows as a player closes them.
+start_openbox() {
+  DISPLAY="$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  # The window manager is up once it owns the screen's selection.
+  for _ in $(seq 50); do
+    DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# The player closes the window (Alt+F4 to the window manager) and answers the question with Enter:
+# the game ends with exit code 0 and says nothing, also in the sanitizer build, whose leak check
+# runs at that exit.
+closed_by_the_player() {
+  start_xvfb 24
+  start_openbox
+  start_game DISPLAY="$display"
+  wait_for_window
+  DISPLAY="$display" xdotool windowactivate --sync "$window" key alt+F4
+  local box=""
+  for _ in $(seq 100); do
+    box=$(DISPLAY="$display" xdotool search --name '^お知らせ$' 2>/dev/null || true)
+    [ -n "$box" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its question"
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "the question never came"
+  DISPLAY="$display" xdotool windowactivate --sync "$box" key Return
+  wait_for_end
+  [ "$status" -eq 0 ] || fail "exit code $status, not 0"
+  [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
+  echo "hostile desktop ($case): the game ended with exit code 0, and nothing on stderr"
+}
+
 declare -F "$case" >/dev/null || fail "no such case"
 "$case"
