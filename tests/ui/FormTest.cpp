@@ -391,7 +391,7 @@ TEST(FormColours, EveryPanelAndCaptionShowsTheColoursOfItsDesign) {
     EXPECT_TRUE(Holds(edit, DesignOf("PokCountEdit").FontColor)) << "what the edit holds";
 }
 
-TEST(FormFonts, ControlsWithoutAFontOfTheirOwnTakeTheFormsAndTheMenuBarTheDesktops) {
+TEST(FormFonts, ControlsWithoutAFontOfTheirOwnAndTheMenuBarTakeTheForms) {
     ShownForm f;
     const QFont checkBox = f.ui.SakebiCheckBox->font();
     EXPECT_EQ(checkBox.pixelSize(), 12);
@@ -405,7 +405,14 @@ TEST(FormFonts, ControlsWithoutAFontOfTheirOwnTakeTheFormsAndTheMenuBarTheDeskto
     EXPECT_EQ(f.ui.RadioItems[3]->font().pixelSize(), 13);
     EXPECT_EQ(f.ui.TimePanel->font().pixelSize(), 17);
     EXPECT_TRUE(f.ui.TimePanel->font().bold());
-    EXPECT_EQ(f.ui.MainMenu->font(), QApplication::font(f.ui.MainMenu));
+    // The bar's captions in that one face, whole.
+    EXPECT_EQ(f.ui.MainMenu->font(), checkBox);
+    const QFontMetrics bar(f.ui.MainMenu->font());
+    for (const MenuDesign& menu : MenuDesigns) {
+        for (const char32_t c : QString::fromUtf8(menu.Caption.data(), menu.Caption.size()).toUcs4()) {
+            EXPECT_TRUE(bar.inFontUcs4(c)) << menu.Name;
+        }
+    }
 }
 
 TEST(FormFonts, EditsShowWhatIsTypedThatTheJapaneseFaceLacks) {

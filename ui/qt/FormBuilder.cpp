@@ -208,6 +208,9 @@ FormWidgets BuildForm(QMainWindow& window) {
 
     auto* bar = new QMenuBar(&window);
     bar->setObjectName("MainMenu");
+    // As on a Japanese Windows, whose menu font has the captions' characters: the desktop's font here
+    // may have none, and Qt would then search the installed faces for each of them.
+    bar->setFont(fonts.Form());
     for (const MenuDesign& menu : MenuDesigns) {
         auto* item = new QAction(Text(menu.Caption), &window);
         item->setObjectName(Text(menu.Name));

@@ -240,5 +240,53 @@ closed_by_the_player() {
   echo "hostile desktop ($case): the game ended with exit code 0, and nothing on stderr"
 }
 
+# The menu bar as the screen shows it, in the form's Japanese face whatever the desktop's font:
+# its three captions apart, each with blank rows above and below it, none cut by the bar's edges.
+menu_bar_captions_whole() { # openbox|none: the window manager
+  start_xvfb 24
+  [ "$1" = none ] || start_openbox
+  start_game DISPLAY="$display"
+  wait_for_window
+  local found=""
+  for _ in $(seq 50); do
+    sleep 0.2
+    DISPLAY="$display" import -window root "$work/shot.png" 2>/dev/null || continue
+    # One reading of the screen's top: the bar's rows (above the playfield's light green and the
+    # line that parts them), the rows its dark text spans and the number of runs of columns with
+    # text, runs less than 8 pixels apart being one caption.
+    found=$(convert "$work/shot.png" -crop 1024x120+0+0 txt:- | awk -F'[,:() ]+' '
+      NR > 1 { c[$1, $2] = $3 " " $4 " " $5; ink[$1, $2] = $3 + $4 + $5 < 384; w = $1 > w ? $1 : w; h = $2 }
+      END {
+        x = w - 4
+        for (y = 0; y <= h; y++) if (c[x, y] == "221 255 221") { field = y; break }
+        if (field == "") exit
+        bottom = field - 2
+        for (top = bottom; top > 0 && c[x, top - 1] == c[x, bottom]; top--) {}
+        inkTop = -1; inkBottom = -1; captions = 0; last = -100
+        for (i = 0; i <= w; i++) {
+          column = 0
+          for (y = top; y <= bottom; y++) {
+            if (!ink[i, y]) continue
+            column = 1
+            if (inkTop < 0) inkTop = y; else if (y < inkTop) inkTop = y
+            if (y > inkBottom) inkBottom = y
+          }
+          if (column) { if (i - last > 8) captions++; last = i }
+        }
+        print top, bottom, inkTop, inkBottom, captions
+      }')
+    [ -n "$found" ] && break
+  done
+  [ -n "$found" ] || fail "the playfield never appeared"
+  local top bottom inkTop inkBottom captions
+  read -r top bottom inkTop inkBottom captions <<<"$found"
+  echo "hostile desktop ($case): bar rows $top-$bottom, text rows $inkTop-$inkBottom, $captions captions"
+  [ "$captions" -eq 3 ] || fail "$captions captions on the bar, not 3"
+  [ "$inkTop" -gt "$top" ] && [ "$inkBottom" -lt "$bottom" ] || fail "the captions are cut by the bar's edges"
+}
+
+menu_bar_without_a_window_manager() { menu_bar_captions_whole none; }
+menu_bar_under_openbox() { menu_bar_captions_whole openbox; }
+
 declare -F "$case" >/dev/null || fail "no such case"
 "$case"
