@@ -109,13 +109,13 @@ std::optional<int> ScreenDepth(xcb_connection_t* connection, int screenNumber) {
     return std::nullopt;
 }
 
-// `noCompositor` says where no Wayland compositor answered, when Qt tries that first.
-std::optional<std::string> X11Problem(int argc, char** argv, const std::string& noCompositor) {
+// `unanswered`: the socket where no Wayland compositor answered, when Qt tried Wayland first.
+std::optional<std::string> X11Problem(int argc, char** argv, const std::string& unanswered) {
     const std::string display = QtOption(argc, argv, "display").value_or(Environment("DISPLAY"));
     if (display.empty()) {
-        const std::string why = noCompositor.empty() ? "DISPLAY is not set"
-                                                     : "no Wayland compositor answers at \"" + noCompositor +
-                                                           "\" and DISPLAY is not set";
+        const std::string why = unanswered.empty() ? "DISPLAY is not set"
+                                                   : "no Wayland compositor answers at \"" + unanswered +
+                                                         "\" and DISPLAY is not set";
         return "pokopon: there is no display to show the game on (" + why +
                "): start the game from a desktop session.";
     }
@@ -125,10 +125,9 @@ std::optional<std::string> X11Problem(int argc, char** argv, const std::string& 
         xcb_connection_has_error(connection) == 0 ? ScreenDepth(connection, screenNumber) : std::nullopt;
     std::optional<std::string> problem;
     if (!depth) {
-        problem =
-            "pokopon: cannot open the display \"" + display + "\"" +
-            (noCompositor.empty() ? "" : " and no Wayland compositor answers at \"" + noCompositor + "\"") +
-            ": start the game from a desktop session.";
+        problem = "pokopon: cannot open the display \"" + display + "\"" +
+                  (unanswered.empty() ? "" : " and no Wayland compositor answers at \"" + unanswered + "\"") +
+                  ": start the game from a desktop session.";
     } else if (*depth < LeastDepth) {
         problem = "pokopon: this screen shows only " + std::to_string(*depth) +
                   "-bit colour; the game needs a screen of 16-bit colour or more.";
@@ -140,21 +139,21 @@ std::optional<std::string> X11Problem(int argc, char** argv, const std::string& 
 } // namespace
 
 std::optional<std::string> DisplayProblem(int argc, char** argv) {
-    std::string noCompositor;
+    std::string unanswered;
     for (const std::string& platform : QtPlatforms(argc, argv)) {
         if (platform.starts_with("wayland")) {
             const std::string socketPath = WaylandSocket();
             if (CompositorAnswers(socketPath)) {
                 return std::nullopt;
             }
-            noCompositor = socketPath;
+            unanswered = socketPath;
         } else if (platform == "xcb") {
-            return X11Problem(argc, argv, noCompositor);
+            return X11Problem(argc, argv, unanswered);
         } else {
             return std::nullopt;
         }
     }
-    return "pokopon: no Wayland compositor answers at \"" + noCompositor +
+    return "pokopon: no Wayland compositor answers at \"" + unanswered +
            "\": start the game from a desktop session.";
 }
 
@@ -166,9 +165,9 @@ bool EndWhenDestroyedFromOutside::nativeEventFilter(const QByteArray& eventType,
     if (eventType != "xcb_generic_event_t") {
         return false;
     }
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    // The event's type without the flag of one sent by another client.
-    if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
+    // The server's own report, not one that another client sent (its type has the sent flag), which
+    // destroys nothing.
+    if (static_cast<const xcb_generic_event_t*>(message)->response_type == XCB_DESTROY_NOTIFY &&
         static_cast<const xcb_destroy_notify_event_t*>(message)->window == window_.internalWinId()) {
         std::_Exit(0);
     }

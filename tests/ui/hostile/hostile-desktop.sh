@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game where a desktop cannot serve it and checks that it says so itself, in one line
-# on stderr, instead of aborting or flooding the terminal.
+# on stderr, instead of aborting or flooding the terminal; and where a desktop or whatever started
+# it treats it roughly, that it comes up whole, or ends, as a player would have it.
 # Usage: hostile-desktop.sh <pokopon binary> <case>; the cases are the functions below.
 set -euo pipefail
 
@@ -99,6 +100,10 @@ wait_for_end() {
   kill -0 "$pid" 2>/dev/null && fail "the game did not end"
   status=0
   wait "$pid" || status=$?
+  # Its number may now be another process's: the cleanup leaves it alone.
+  local others=() p
+  for p in "${pids[@]}"; do [ "$p" = "$pid" ] || others+=("$p"); done
+  pids=("${others[@]}")
 }
 
 # The fewest bits that Qt paints with: the game comes up there, and quietly.
