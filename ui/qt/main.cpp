@@ -5,10 +5,31 @@
 
 #include <QIcon>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 
+namespace {
+
+// Started with standard input, output or error closed, the process would hand those numbers to the
+// first files it opens, the X connection among them, and a line written to stderr would land in
+// one of those. Each closed one is opened on /dev/null: open takes the lowest free number, and the
+// lower ones are open by then.
+void OpenClosedStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            open("/dev/null", O_RDWR);
+        }
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    OpenClosedStandardStreams();
     if (const std::optional<std::string> problem = pokopon::DisplayProblem(argc, argv)) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
@@ -18,6 +39,7 @@ int main(int argc, char** argv) {
     try {
         TForm1 Form1;
         Form1.show();
+        const pokopon::EndWhenDestroyedFromOutside watch(Form1);
         pokopon::WarnWhenLettersCannotBeShown();
         app.exec();
     } catch (const std::exception& error) {
