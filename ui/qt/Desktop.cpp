@@ -110,7 +110,7 @@ std::optional<int> ScreenDepth(xcb_connection_t* connection, int screenNumber) {
 }
 
 // `unanswered`: the socket where no Wayland compositor answered, when Qt tried Wayland first.
-std::optional<std::string> X11Problem(int argc, char** argv, const std::string& unanswered) {
+std::optional<std::string> X11Problem(int argc, char** argv, const std::string& unanswered, DisplayHold& hold) {
     const std::string display = QtOption(argc, argv, "display").value_or(Environment("DISPLAY"));
     if (display.empty()) {
         const std::string why = unanswered.empty() ? "DISPLAY is not set"
@@ -132,13 +132,29 @@ std::optional<std::string> X11Problem(int argc, char** argv, const std::string& 
         problem = "pokopon: this screen shows only " + std::to_string(*depth) +
                   "-bit colour; the game needs a screen of 16-bit colour or more.";
     }
-    xcb_disconnect(connection);
+    if (problem) {
+        xcb_disconnect(connection);
+    } else {
+        hold.Keep(connection);
+    }
     return problem;
 }
 
 } // namespace
 
-std::optional<std::string> DisplayProblem(int argc, char** argv) {
+void DisplayHold::Keep(void* connection) {
+    Release();
+    connection_ = connection;
+}
+
+void DisplayHold::Release() {
+    if (connection_ != nullptr) {
+        xcb_disconnect(static_cast<xcb_connection_t*>(connection_));
+        connection_ = nullptr;
+    }
+}
+
+std::optional<std::string> DisplayProblem(int argc, char** argv, DisplayHold& hold) {
     std::string unanswered;
     for (const std::string& platform : QtPlatforms(argc, argv)) {
         if (platform.starts_with("wayland")) {
@@ -148,7 +164,7 @@ std::optional<std::string> DisplayProblem(int argc, char** argv) {
             }
             unanswered = socketPath;
         } else if (platform == "xcb") {
-            return X11Problem(argc, argv, unanswered);
+            return X11Problem(argc, argv, unanswered, hold);
         } else {
             return std::nullopt;
         }

@@ -13,7 +13,23 @@ namespace pokopon {
 // compositor answers and the X display is missing or cannot show it. Nothing when a compositor
 // answers or the X display serves, or when Qt will start on another platform, which reports for
 // itself. Asked before the application object exists: Qt aborts when it finds no display.
-[[nodiscard]] std::optional<std::string> DisplayProblem(int argc, char** argv);
+//
+// The check's connection to the X display is kept in `hold` until the caller lets it go, once Qt
+// has connected: an X server that no other client uses resets when the last one leaves, and for
+// that moment refuses whoever comes next.
+class DisplayHold {
+  public:
+    DisplayHold() = default;
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+    ~DisplayHold() { Release(); }
+    void Keep(void* connection);
+    void Release();
+
+  private:
+    void* connection_ = nullptr;
+};
+[[nodiscard]] std::optional<std::string> DisplayProblem(int argc, char** argv, DisplayHold& hold);
 
 // Ends the process, as the quit menu does, when another client destroys the window on the X display
 // (xdotool windowclose): Qt takes that for an unmapping, as of a minimised window, and the game

@@ -30,11 +30,13 @@ void OpenClosedStandardStreams() {
 
 int main(int argc, char** argv) {
     OpenClosedStandardStreams();
-    if (const std::optional<std::string> problem = pokopon::DisplayProblem(argc, argv)) {
+    pokopon::DisplayHold display;
+    if (const std::optional<std::string> problem = pokopon::DisplayProblem(argc, argv, display)) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
     Application app(argc, argv);
+    display.Release();
     app.setWindowIcon(QIcon(QStringLiteral(":/pokopon.png")));
     try {
         TForm1 Form1;
