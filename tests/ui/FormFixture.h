@@ -61,7 +61,9 @@ struct ShownForm {
         const int menuHeight = form.menuBar()->sizeHint().height();
         form.SetWorkArea(QRect(0, 0, 1000, 700 + menuHeight));
         form.show();
-        QCoreApplication::processEvents();
+        // The window lays itself out at its first exposure, which an X server sends when it has
+        // mapped the window, some passes of the event loop later; off screen it comes at once.
+        WaitFor([this] { return form.Field().GrImage().Width() > 0; }, 10000);
     }
     bool MenusEnabled() const {
         return ui.SetteiMenu->isEnabled() && ui.StartMenu->isEnabled() && ui.QuitMenu->isEnabled();
