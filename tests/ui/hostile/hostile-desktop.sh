@@ -53,9 +53,11 @@ display_that_does_not_exist() {
     DISPLAY=":$display"
 }
 
-# A private Xvfb screen of `depth` bits; sets `display` to its name.
+# A private Xvfb screen of `depth` bits; sets `display` to its name. An X server resets when its
+# last client leaves, and refuses whoever connects meanwhile: this test's own looks at the screen
+# come and go while the game starts, so the server keeps going.
 start_xvfb() { # depth
-  Xvfb -displayfd 3 -screen 0 "1024x768x$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "1024x768x$1" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break

@@ -54,7 +54,7 @@ flock "$prefix.lock" bash "$repo/scripts/wine-prefix.sh" "$prefix" "$arch" >/dev
 wineserver -k 2>/dev/null || true
 
 # Xvfb picks a free display itself and says which.
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
