@@ -3,6 +3,8 @@
 
 #include "Utf16.h"
 
+#include "platform/ExceptionBox.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -67,7 +69,8 @@ LRESULT CALLBACK WatchForYesNoBox(int code, WPARAM wParam, LPARAM lParam) {
         GetClassNameW(window, className, static_cast<int>(std::size(className)));
         // The first dialog made while the hook is in is MessageBoxW's.
         if (std::wstring_view(className) == L"#32770") {
-            SetPropW(window, OriginalProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrW(window, GWLP_WNDPROC)));
+            SetPropW(window, OriginalProcedure,
+                     reinterpret_cast<HANDLE>(GetWindowLongPtrW(window, GWLP_WNDPROC)));
             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(YesNoBoxProcedure));
             UnhookWindowsHookEx(yesNoHook);
             yesNoHook = nullptr;
@@ -84,11 +87,49 @@ std::wstring BoxText(const std::string& text) {
     return wide;
 }
 
+// Wine's box measures its text at the width of its template's text, about thirty full-width
+// letters, breaking longer lines there, a long number's too, and then takes the width of the
+// longest line unbroken: a line of more letters than that counts twice in the box's height.
+// Windows wraps wider.
+constexpr int BoxColumns = 30;
+
+// The text as it fits a box on the work area of the owner's monitor, in the font MessageBoxW writes
+// with; a long number would otherwise widen the box past the screen, as the box breaks lines only
+// at spaces. A column is as wide as a Latin or a full-width letter, whichever is wider; a quarter of
+// the area is left for the icon, the button, the caption, the frame and their margins.
+std::string FittedToScreen(const std::string& text, HWND owner) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ former = SelectObject(dc, font);
+    SIZE latin{};
+    SIZE wide{};
+    GetTextExtentPoint32W(dc, L"W", 1, &latin);
+    GetTextExtentPoint32W(dc, L"Ｗ", 1, &wide);
+    TEXTMETRICW line{};
+    GetTextMetricsW(dc, &line);
+    SelectObject(dc, former);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    const int column = std::max<int>({latin.cx, wide.cx, 1});
+    const int lineHeight = std::max<int>(line.tmHeight + line.tmExternalLeading, 1);
+    const int width = (work.right - work.left) * 3 / 4 - GetSystemMetrics(SM_CXICON);
+    const int height = (work.bottom - work.top) * 3 / 4 - GetSystemMetrics(SM_CYCAPTION);
+    return FittedToBox(text, static_cast<std::size_t>(std::clamp(width / column, 1, BoxColumns)),
+                       static_cast<std::size_t>(std::max(height / lineHeight, 1)));
+}
+
 } // namespace
 
 void ShowErrorBox(const std::string& text) {
     const HWND owner = GetActiveWindow();
-    MessageBoxW(owner, BoxText(text).c_str(), Utf16(ApplicationTitle).c_str(),
+    MessageBoxW(owner, BoxText(FittedToScreen(text, owner)).c_str(), Utf16(ApplicationTitle).c_str(),
                 MB_OK | MB_ICONERROR | Modality(owner));
 }
 

@@ -58,5 +58,50 @@ TEST(ShortenedInMiddle, KeepsBothEndsWholeCharactersAndTheLimit) {
     EXPECT_LT(shown.size(), 2 * ErrorBoxMaxChars);
 }
 
+TEST(FittedToBox, BreaksLongLinesAndLeavesOutMiddleLinesForAnEllipsis) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t columns;
+        std::size_t lines;
+        std::string shown;
+    } cases[] = {
+        {"fits as it is", "ab cd\nef", 5, 2, "ab cd\nef"},
+        {"a number is broken at the limit", "1234567890", 4, 3, "1234\n5678\n90"},
+        {"words at their last space", "one two three", 8, 3, "one two\nthree"},
+        {"a space just past the limit", "abcd efgh", 4, 2, "abcd\nefgh"},
+        {"a word longer than a line", "a bcdefgh", 4, 3, "a\nbcde\nfgh"},
+        {"characters, not bytes", "一二三四五六七", 3, 3, "一二三\n四五六\n七"},
+        {"its own line breaks kept", "ab\n\ncdef", 3, 4, "ab\n\ncde\nf"},
+        {"middle lines left out", "1\n2\n3\n4\n5\n6", 3, 4, "1\n2\n…\n6"},
+        {"an odd number of lines", "123456789012345", 3, 3, "123\n…\n345"},
+        {"one line", "123456", 3, 1, "…"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FittedToBox(c.text, c.columns, c.lines), c.shown) << c.name;
+    }
+}
+
+// The conversion error for a 10,000-digit entry, as the box shows it: its ends, and lines within
+// the box.
+TEST(FittedToBox, TheErrorOfAHugeEntryKeepsItsEndsWithinTheBox) {
+    const std::string entry = "'" + std::string(10000, '7') + "' は整数ではありません.";
+    const std::string shown = FittedToBox(ShortenedInMiddle(entry), 60, 5);
+    EXPECT_EQ(shown.substr(0, 4), "'777");
+    EXPECT_TRUE(shown.ends_with("' は整数ではありません.")) << shown;
+    std::size_t lines = 1;
+    std::size_t characters = 0;
+    for (const char byte : shown) {
+        if (byte == '\n') {
+            ++lines;
+            characters = 0;
+        } else if ((static_cast<unsigned char>(byte) & 0xC0u) != 0x80u) {
+            EXPECT_LE(++characters, 60u) << "line " << lines;
+        }
+    }
+    EXPECT_EQ(lines, 5u);
+    EXPECT_NE(shown.find("\n…\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace pokopon

@@ -58,7 +58,8 @@ ShownBox Read(HWND box) {
     std::sort(shown.Buttons.begin(), shown.Buttons.end());
     // By the button's own style: Wine's DM_GETDEFID names IDOK whatever the buttons.
     const HWND yes = GetDlgItem(box, IDYES);
-    shown.YesIsTheDefault = yes != nullptr && (GetWindowLongW(yes, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    shown.YesIsTheDefault =
+        yes != nullptr && (GetWindowLongW(yes, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     shown.Owner = GetWindow(box, GW_OWNER);
     return shown;
 }
@@ -98,11 +99,51 @@ TEST(ErrorBox, ShowsTheWholeMessagePastNulCharacters) {
     EXPECT_EQ(shown.Text, L"'1 2' は整数ではありません.");
 }
 
+// However long the text, the box stays on the work area, OK button and all: a long number is broken
+// into lines, and lines beyond what the area holds give way to "…" between the text's ends.
+TEST(ErrorBox, StaysWithinTheWorkAreaWhateverItsText) {
+    std::string manyLines;
+    for (int i = 0; i < 1000; ++i) {
+        manyLines += "行 " + std::to_string(i) + "\n";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        const wchar_t* start;
+        const wchar_t* end;
+    } cases[] = {
+        {"a 10,000-digit number", "'" + std::string(10000, '7') + "' は整数ではありません.", L"'777",
+         L"' は整数ではありません."},
+        {"a thousand lines", manyLines + "終わり", L"行 0\n", L"\n終わり"},
+    };
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECT place{};
+        ShownBox shown;
+        BoxAnswer answer(L"pokopon", [&](HWND box) {
+            GetWindowRect(box, &place);
+            ReadThenOk(shown)(box);
+        });
+        ShowErrorBox(c.text);
+        answer.Join();
+        ASSERT_TRUE(answer.Found());
+        EXPECT_GE(place.left, work.left);
+        EXPECT_GE(place.top, work.top);
+        EXPECT_LE(place.right, work.right);
+        EXPECT_LE(place.bottom, work.bottom);
+        EXPECT_TRUE(shown.Text.starts_with(c.start));
+        EXPECT_TRUE(shown.Text.ends_with(c.end));
+        EXPECT_NE(shown.Text.find(L"…"), std::wstring::npos);
+    }
+}
+
 // A window of the program is active, as the game's window is when it asks or fails: the box
 // belongs to it and keeps it from taking input until the box has closed.
 TEST(ErrorBox, BelongsToTheActiveWindowAndDisablesItWhileOpen) {
-    const HWND window = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND window = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                        100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
     SetActiveWindow(window);
     ASSERT_EQ(GetActiveWindow(), window) << "no window can be made active here";
@@ -158,7 +199,8 @@ TEST_P(YesNoAnswer, IsYesOnlyWhenThePlayerChoseYes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, YesNoAnswer,
     ::testing::Values(
-        AnswerCase{"YesClicked", [](HWND box) { PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0); }, true},
+        AnswerCase{"YesClicked", [](HWND box) { PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0); },
+                   true},
         AnswerCase{"NoClicked", [](HWND box) { PostMessageW(GetDlgItem(box, IDNO), BM_CLICK, 0, 0); }, false},
         AnswerCase{"Enter", [](HWND box) { PressKey(FocusIn(box), VK_RETURN); }, true},
         AnswerCase{"Escape", [](HWND box) { PressKey(FocusIn(box), VK_ESCAPE); }, false},
