@@ -1,16 +1,44 @@
 // The error box and the Yes/No question on Qt, owned by the active window.
 #include "platform/MessageBoxes.h"
 
+#include "platform/ExceptionBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
 #include <QString>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace pokopon {
 
+namespace {
+
+// The text as it fits the box on the available area of its screen. The box wraps its text at
+// spaces within half the screen's width, at most 500 pixels, and lets a longer word (a long number)
+// widen it past the screen; lines kept within that width are not wrapped again, and so count once
+// in its height. A column is as wide as a Latin or a full-width letter, whichever is wider; a
+// quarter of the height is left for the button, the caption and the margins.
+std::string FittedToScreen(const std::string& text, const QMessageBox& box) {
+    const QScreen* screen = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QFontMetrics metrics(box.font());
+    const int column = std::max({metrics.horizontalAdvance(u'W'), metrics.horizontalAdvance(u'Ｗ'), 1});
+    const int width = std::min(area.width() / 2, 500) - box.iconPixmap().width() - 2 * column;
+    const int height = area.height() * 3 / 4;
+    return FittedToBox(text, static_cast<std::size_t>(std::max(width / column, 1)),
+                       static_cast<std::size_t>(std::max(height / std::max(metrics.lineSpacing(), 1), 1)));
+}
+
+} // namespace
+
 void ShowErrorBox(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), QString(), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setText(QString::fromStdString(FittedToScreen(text, box)));
     box.exec();
 }
 

@@ -2,10 +2,11 @@
 
 #include "platform/EConvertError.h"
 #include "platform/ExceptionBox.h"
-#include "platform/StrToInt.h"
 #include "platform/MessageBoxes.h"
+#include "platform/StrToInt.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,19 +51,41 @@ TEST(ExceptionBox, ShowsTheWholeMessagePastNulCharacters) {
     EXPECT_EQ(shown.text, QString::fromStdString(message) + u'.');
 }
 
-// A 10,000-character entry made a box four thousand pixels tall, its OK button off the screen.
-TEST(ExceptionBox, AVeryLongMessageStillFitsOnTheScreen) {
-    QWidget screenOwner;
-    ShownBox shown;
-    int boxHeight = 0;
-    AnswerNextMessageBox(shown, [&boxHeight](QMessageBox& box) {
-        boxHeight = box.sizeHint().height();
-        box.button(QMessageBox::Ok)->click();
-    });
-    ShowException(EConvertError("'" + std::string(10000, '7') + "' は整数ではありません"));
-    EXPECT_TRUE(shown.text.startsWith(u"'777"));
-    EXPECT_TRUE(shown.text.endsWith(u"' は整数ではありません."));
-    EXPECT_LT(boxHeight, 600);
+// However long the text, the box stays on the screen's available area, OK button and all: a long
+// number is broken into lines, and lines beyond what the area holds give way to "…" between the
+// text's ends.
+TEST(ErrorBox, StaysWithinTheAvailableAreaWhateverItsText) {
+    std::string manyLines;
+    for (int i = 0; i < 1000; ++i) {
+        manyLines += "行 " + std::to_string(i) + "\n";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        const char16_t* start;
+        const char16_t* end;
+    } cases[] = {
+        {"a 10,000-digit number", "'" + std::string(10000, '7') + "' は整数ではありません.", u"'777",
+         u"' は整数ではありません."},
+        {"a thousand lines", manyLines + "終わり", u"行 0\n", u"\n終わり"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QRect place;
+        QRect area;
+        ShownBox shown;
+        AnswerNextMessageBox(shown, [&](QMessageBox& box) {
+            place = box.frameGeometry();
+            area = box.screen()->availableGeometry();
+            box.button(QMessageBox::Ok)->click();
+        });
+        ShowErrorBox(c.text);
+        EXPECT_TRUE(area.contains(place))
+            << place.width() << "x" << place.height() << " on " << area.width() << "x" << area.height();
+        EXPECT_TRUE(shown.text.startsWith(c.start));
+        EXPECT_TRUE(shown.text.endsWith(c.end));
+        EXPECT_TRUE(shown.text.contains(u"…"));
+    }
 }
 
 TEST(YesNoBox, ShowsCaptionTextAndOnlyYesAndNoWithoutIcon) {
