@@ -1,8 +1,8 @@
 // What the drawing costs: a play tick with twelve moles at three screen sizes and on a 4K display
 // at 200 %, which partial presents keep flat; one cell presented against a copy of the whole
 // frame; a game start's sprite painting, at the design's size and at 200 %.
+#include "PlayTicks.h"
 #include "QtBenchmarkMain.h"
-#include "simulation/OffscreenWindow.h"
 
 #include "core/GameStart.h"
 #include "core/GameState.h"
@@ -15,23 +15,14 @@ namespace {
 
 using namespace pokopon;
 
-// A game with twelve moles, run through its show and on into play until every mole is up, so
-// that the measured ticks mix every stage of a mole's life: coming up, rising, writing its
-// letter, waiting, sinking and vanishing. The field is given in the form's units and drawn at the
-// third argument's dots per inch.
+// Twelve moles, every one of them up once before the measured ticks. The field is given in the
+// form's units and drawn at the third argument's dots per inch.
 void BM_PlayTick(benchmark::State& state) {
     GameState s;
-    s.Rng.Seed(1);
-    s.PokCount = SlotCount;
+    bench::SeedTwelveMoles(s);
     OffscreenWindow w(s, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), {},
                       Scale(static_cast<int>(state.range(2))));
-    StartGame(s, w.Ops());
-    while (s.Phase != PhasePlay) {
-        Timer1Timer(s, w.Ops());
-    }
-    for (int tick = 0; tick < 24 * SlotCount; ++tick) {
-        Timer1Timer(s, w.Ops());
-    }
+    bench::PlayUntilEveryMoleHasRisen(s, w.Ops());
     for (auto _ : state) {
         Timer1Timer(s, w.Ops());
     }

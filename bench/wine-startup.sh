@@ -1,49 +1,36 @@
 #!/usr/bin/env bash
 # Start-up to the first picture and peak resident memory of Windows builds of the game under Wine,
-# taking turns on a private X server, as startup-probe.sh measures the Linux one: exec to the first
-# picture on the screen from outside (first-frame), and the peak of the game's own process, which
-# Wine starts apart from the launcher, read from /proc when it has been up for 2 s.
+# beside a bare Win32 window, taking turns on a private X server, as startup-probe.sh measures the
+# Linux one: exec to the first picture on the screen from outside (first-frame), and the peak of
+# the program's own process, which Wine starts apart from the launcher, read from /proc when it
+# has been up for 2 s. In each turn: minimal-window-win32 (a bare window filling the work area),
+# the same with --text (the menu bar and the start board's captions), then each game given.
 #
-#   bench/wine-startup.sh <runs> <screen> <first-frame> <pokopon.exe>...
-#   e.g. bench/wine-startup.sh 7 1920x1080 build/release/bench/first-frame build/win64/pokopon.exe
+#   bench/wine-startup.sh <runs> <screen> <first-frame> <minimal-window-win32.exe> <pokopon.exe>...
+#   e.g. bench/wine-startup.sh 7 1920x1080 build/release/bench/first-frame \
+#            build/win64/bench/win32/minimal-window-win32.exe build/win64/pokopon.exe
 set -euo pipefail
 
 runs=$1
 screen=$2
 watch=$3
-shift 3
-exes=("$@")
-
-work=$(mktemp -d)
-# The runs have a prefix of their own, so that its server and whatever runs in it are theirs to
-# end: a copy of WINEPREFIX when one is given (a finished prefix saves making one), else a new one.
-given=${WINEPREFIX:-}
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
-server=""
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    [[ -z $server ]] || kill "$server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
+bare=$4
+shift 4
+# Each program as its file and its one argument, if any; named as it is printed.
+exes=("$bare" "$bare")
+options=("" --text)
+names=("bare window" "bare window with the text")
+for game in "$@"; do
+    exes+=("$game")
+    options+=("")
+    names+=("$game")
 done
-export DISPLAY=":$(cat "$work/display")"
-[[ -z $given ]] || cp -a "$given" "$WINEPREFIX"
-bash "$(dirname "$0")/../scripts/wine-prefix.sh" "$WINEPREFIX" win64 >/dev/null 2>&1
-# One Wine server for all the runs, booted before the first, so that no run pays for it.
-wineserver -p600 </dev/null >/dev/null 2>&1 || true
-wineboot </dev/null >/dev/null 2>&1
 
-# Wine starts the game apart from the launcher, so it is found through its window on this script's
-# own screen: the process behind it whose command line is the program, as a Windows path.
-game_of() {
+source "$(dirname "$0")/wine-session.sh"
+
+# Wine starts the program apart from the launcher, so it is found through its window on this
+# script's own screen: the process behind it whose command line is the program, as a Windows path.
+process_of() {
     local window pid
     for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
         pid=$(xdotool getwindowpid "$window" 2>/dev/null) || continue
@@ -57,14 +44,14 @@ game_of() {
 for run in $(seq "$runs"); do
     for i in "${!exes[@]}"; do
         exe=$(realpath "${exes[$i]}")
-        "$watch" 3 wine "$exe" 2>/dev/null >"$work/frame" &
+        "$watch" 3 wine "$exe" ${options[$i]:+"${options[$i]}"} 2>/dev/null >"$work/frame" &
         watcher=$!
         sleep 2
-        game=$(game_of "$(basename "$exe")")
-        hwm=$( [[ -n $game ]] && sed -n 's/^VmHWM:\s*\([0-9]*\).*/\1/p' "/proc/$game/status" || echo -)
+        program=$(process_of "$(basename "$exe")")
+        hwm=$( [[ -n $program ]] && sed -n 's/^VmHWM:\s*\([0-9]*\).*/\1/p' "/proc/$program/status" || echo -)
         wait "$watcher" || true
-        [[ -n $game ]] && kill "$game" 2>/dev/null || true
-        while [[ -n $game ]] && kill -0 "$game" 2>/dev/null; do sleep 0.05; done
+        [[ -n $program ]] && kill "$program" 2>/dev/null || true
+        while [[ -n $program ]] && kill -0 "$program" 2>/dev/null; do sleep 0.05; done
         echo "$(cat "$work/frame") hwm_kib=$hwm" >>"$work/exe$i"
     done
     echo "run $run of $runs done" >&2
@@ -75,7 +62,14 @@ median() {
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 echo "medians of $runs runs each under Wine on a ${screen} Xvfb screen"
+printf "%-60s %13s %13s %13s %13s\n" "" "first picture" "peak resident" "/bare" "/with text"
 for i in "${!exes[@]}"; do
-    printf "%-60s first picture %7.1f ms  peak resident %6.1f MiB\n" "${exes[$i]}" "$(median "$work/exe$i" frame_ms)" \
-        "$(awk -v k="$(median "$work/exe$i" hwm_kib)" 'BEGIN { print k / 1024 }')"
+    frame=$(median "$work/exe$i" frame_ms)
+    hwm=$(median "$work/exe$i" hwm_kib)
+    awk -v name="${names[$i]}" -v f="$frame" -v k="$hwm" -v f0="$(median "$work/exe0" frame_ms)" \
+        -v k0="$(median "$work/exe0" hwm_kib)" -v f1="$(median "$work/exe1" frame_ms)" \
+        -v k1="$(median "$work/exe1" hwm_kib)" 'BEGIN {
+            printf "%-60s %10.1f ms %9.1f MiB", name, f, k / 1024
+            printf " %6.2f %5.2f  %6.2f %5.2f\n", f / f0, k / k0, f / f1, k / k1
+        }'
 done

@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  # window, bitmaps, timers, message boxes; the X connection checked before Qt starts
-  qt6-base-dev qt6-qpa-plugins libxcb1-dev
+  # window, bitmaps, timers, message boxes; the X connection checked before Qt starts; Qt's
+  # Wayland plugin, for a Wayland session
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev
   # tone output: the desktop sound server, ALSA where none runs
   libpulse-dev libasound2-dev
   # Japanese fonts with the full-width letters and digits

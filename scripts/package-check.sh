@@ -24,7 +24,7 @@ echo "package-check: built $(basename "$deb")"
 
 # Each entry names one dependency; alternatives are written as in the control file.
 required=(
-  libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins
+  libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-wayland
   libpulse0 libasound2
   "fonts-ipafont-gothic | fonts-noto-cjk"
 )

@@ -6,6 +6,8 @@
 //  - a 1000 ms timer for ten ticks, as the countdown of a 10-second game: its length against 10 s.
 //
 //   clock-probe-win32 [ticks of the 30 ms timer]     default 1000
+#include "Sampling.h"
+
 #include "platform/Timer.h"
 
 #include <windows.h>
@@ -18,16 +20,8 @@
 
 namespace {
 
-double NowMs() {
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) * 1000.0 / frequency;
-}
+using pokopon::bench::NowMs;
+using pokopon::bench::Percentile;
 
 // The times of the first `ticks` expiries of a timer of `intervalMs`, each handler working for
 // `workMs`, counted from the moment the timer was started.
@@ -50,12 +44,6 @@ std::vector<double> TickTimes(int intervalMs, int ticks, double workMs) {
     return times;
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[rank];
-}
-
 void ReportIntervals(const char* title, int intervalMs, const std::vector<double>& times) {
     std::vector<double> intervals;
     std::vector<double> deviations;
@@ -71,8 +59,8 @@ void ReportIntervals(const char* title, int intervalMs, const std::vector<double
     std::printf("  interval median %.3f ms, p1 %.3f ms, p99 %.3f ms, min %.3f ms, max %.3f ms\n",
                 Percentile(intervals, 0.5), Percentile(intervals, 0.01), Percentile(intervals, 0.99),
                 Percentile(intervals, 0.0), Percentile(intervals, 1.0));
-    std::printf("  |interval - %d ms|: median %.3f ms, p99 %.3f ms\n", intervalMs, Percentile(deviations, 0.5),
-                Percentile(deviations, 0.99));
+    std::printf("  |interval - %d ms|: median %.3f ms, p99 %.3f ms\n", intervalMs,
+                Percentile(deviations, 0.5), Percentile(deviations, 0.99));
     std::printf("  tick after its grid point: median %.3f ms, p99 %.3f ms, max %.3f ms\n",
                 Percentile(lateness, 0.5), Percentile(lateness, 0.99), Percentile(lateness, 1.0));
 }

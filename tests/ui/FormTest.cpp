@@ -4,6 +4,10 @@
 #include "tests/support/LoadedLibraries.h"
 #include "ui/shared/FormDesign.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 
 #include <ostream>
@@ -126,6 +130,80 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsConversionError,
                                            ConversionCase{"Exponent", "1e1"},
                                            ConversionCase{"TwoSigns", "--5"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The ways a player puts a text into an edit other than by typing it.
+void Paste(QLineEdit& edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void CommitFromInputMethod(QLineEdit& edit, const QString& text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(&edit, &commit);
+}
+
+// Qt takes a drop only where the drag has entered.
+void DropAtTheEnd(QLineEdit& edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint end(edit.width() - 2, edit.height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &drop);
+}
+
+struct PutInCase {
+    const char* name;
+    void (*putIn)(QLineEdit&, const QString&);
+    const char* before;
+    int cursor;
+    const char* text;
+    const char* after;
+    friend void PrintTo(const PutInCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EditPutIn : public ::testing::TestWithParam<PutInCase> {};
+
+// As an edit on Windows: the first line of what is put in, where the cursor is.
+TEST_P(EditPutIn, KeepsTheFirstLineOfWhatIsPutIn) {
+    const PutInCase& c = GetParam();
+    ShownForm f;
+    f.OpenSettings();
+    QLineEdit& edit = *f.ui.PokCountEdit;
+    edit.setFocus();
+    edit.setText(QString::fromUtf8(c.before));
+    edit.setCursorPosition(c.cursor);
+    c.putIn(edit, QString::fromUtf8(c.text));
+    EXPECT_EQ(edit.text(), QString::fromUtf8(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditPutIn,
+    ::testing::Values(PutInCase{"PastedTwoLines", Paste, "", 0, "12\n13", "12"},
+                      PutInCase{"PastedOneLine", Paste, "1", 1, "45", "145"},
+                      PutInCase{"PastedBeforeWhatIsThere", Paste, "5", 0, "12\r\n13", "125"},
+                      PutInCase{"PastedBetweenWhatIsThere", Paste, "15", 1, "2\r3", "125"},
+                      PutInCase{"PastedBreakFirst", Paste, "8", 1, "\n12", "8"},
+                      PutInCase{"FromAnInputMethod", CommitFromInputMethod, "", 0, "３\n0", "３"},
+                      PutInCase{"Dropped", DropAtTheEnd, "1", 1, "0\n", "10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The player's case: a count pasted with the next line after it is taken, as on Windows.
+TEST(Settings, APastedCountIsTakenWithoutTheLineAfterIt) {
+    ShownForm f;
+    f.OpenSettings();
+    f.ui.PokCountEdit->setFocus();
+    f.ui.PokCountEdit->selectAll();
+    Paste(*f.ui.PokCountEdit, "12\n13");
+    BoxAnswer box;
+    AnswerNextBox(box, QMessageBox::Ok);
+    QTest::mouseClick(f.ui.SetteiButton, Qt::LeftButton);
+    EXPECT_FALSE(box.seen) << box.text.toStdString();
+    EXPECT_EQ(f.s.PokCount, 12);
+    EXPECT_FALSE(f.ui.SetteiPanel->isVisible());
+}
 
 TEST(Settings, CancelRestoresTheCharacterSetAndConfirmTakesIt) {
     ShownForm f;
@@ -313,7 +391,7 @@ TEST(FormColours, EveryPanelAndCaptionShowsTheColoursOfItsDesign) {
     EXPECT_TRUE(Holds(edit, DesignOf("PokCountEdit").FontColor)) << "what the edit holds";
 }
 
-TEST(FormFonts, ControlsWithoutAFontOfTheirOwnTakeTheFormsAndTheMenuBarTheDesktops) {
+TEST(FormFonts, ControlsWithoutAFontOfTheirOwnAndTheMenuBarTakeTheForms) {
     ShownForm f;
     const QFont checkBox = f.ui.SakebiCheckBox->font();
     EXPECT_EQ(checkBox.pixelSize(), 12);
@@ -327,7 +405,14 @@ TEST(FormFonts, ControlsWithoutAFontOfTheirOwnTakeTheFormsAndTheMenuBarTheDeskto
     EXPECT_EQ(f.ui.RadioItems[3]->font().pixelSize(), 13);
     EXPECT_EQ(f.ui.TimePanel->font().pixelSize(), 17);
     EXPECT_TRUE(f.ui.TimePanel->font().bold());
-    EXPECT_EQ(f.ui.MainMenu->font(), QApplication::font(f.ui.MainMenu));
+    // The bar's captions in that one face, whole.
+    EXPECT_EQ(f.ui.MainMenu->font(), checkBox);
+    const QFontMetrics bar(f.ui.MainMenu->font());
+    for (const MenuDesign& menu : MenuDesigns) {
+        for (const char32_t c : QString::fromUtf8(menu.Caption.data(), menu.Caption.size()).toUcs4()) {
+            EXPECT_TRUE(bar.inFontUcs4(c)) << menu.Name;
+        }
+    }
 }
 
 TEST(FormFonts, EditsShowWhatIsTypedThatTheJapaneseFaceLacks) {

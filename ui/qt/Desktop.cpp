@@ -4,13 +4,20 @@
 #include "platform/MessageBoxes.h"
 #include "platform/qt/FontFallbacks.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QWidget>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace pokopon {
 
@@ -35,14 +42,55 @@ std::optional<std::string> QtOption(int argc, char** argv, std::string_view name
     return std::nullopt;
 }
 
-bool StartsOnX11(int argc, char** argv) {
-    const std::string platform = QtOption(argc, argv, "platform").value_or(Environment("QT_QPA_PLATFORM"));
-    if (platform.empty()) {
-        // In a Wayland session Qt may take its Wayland plugin instead.
-        return Environment("WAYLAND_DISPLAY").empty() && Environment("XDG_SESSION_TYPE") != "wayland";
+// The platforms Qt is to try, first to last, without their options.
+std::vector<std::string> QtPlatforms(int argc, char** argv) {
+    const std::string chosen = QtOption(argc, argv, "platform").value_or(Environment("QT_QPA_PLATFORM"));
+    if (chosen.empty()) {
+        // In what looks like a Wayland session Qt takes its Wayland plugin first, else X.
+        if (!Environment("WAYLAND_DISPLAY").empty() || Environment("XDG_SESSION_TYPE") == "wayland") {
+            return {"wayland", "xcb"};
+        }
+        return {"xcb"};
     }
-    // The first of the platforms Qt is to try, without its options.
-    return platform.substr(0, platform.find_first_of(";:")) == "xcb";
+    std::vector<std::string> platforms;
+    for (std::size_t from = 0; from <= chosen.size();) {
+        const std::size_t end = std::min(chosen.find(';', from), chosen.size());
+        const std::string entry = chosen.substr(from, end - from);
+        platforms.push_back(entry.substr(0, entry.find(':')));
+        from = end + 1;
+    }
+    return platforms;
+}
+
+// Where the Wayland client library looks for the compositor's socket.
+std::string WaylandSocket() {
+    std::string name = Environment("WAYLAND_DISPLAY");
+    if (name.empty()) {
+        name = "wayland-0";
+    }
+    const std::string runtime = Environment("XDG_RUNTIME_DIR");
+    return name.front() == '/' || runtime.empty() ? name : runtime + "/" + name;
+}
+
+// A socket left behind by a compositor that has gone refuses the connection.
+bool CompositorAnswers(const std::string& socketPath) {
+    if (!Environment("WAYLAND_SOCKET").empty()) {
+        // The compositor that started the game handed it a connection.
+        return true;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.front() != '/' || socketPath.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    socketPath.copy(address.sun_path, socketPath.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd == -1) {
+        return false;
+    }
+    const bool answers = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return answers;
 }
 
 // Qt paints into windows of 15 bits and more. On a screen of fewer, whose visuals are palettes or
@@ -61,16 +109,15 @@ std::optional<int> ScreenDepth(xcb_connection_t* connection, int screenNumber) {
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<std::string> DisplayProblem(int argc, char** argv) {
-    if (!StartsOnX11(argc, argv)) {
-        return std::nullopt;
-    }
+// `unanswered`: the socket where no Wayland compositor answered, when Qt tried Wayland first.
+std::optional<std::string> X11Problem(int argc, char** argv, const std::string& unanswered, DisplayHold& hold) {
     const std::string display = QtOption(argc, argv, "display").value_or(Environment("DISPLAY"));
     if (display.empty()) {
-        return "pokopon: there is no display to show the game on (DISPLAY is not set): start the game from a "
-               "desktop session.";
+        const std::string why = unanswered.empty() ? "DISPLAY is not set"
+                                                   : "no Wayland compositor answers at \"" + unanswered +
+                                                         "\" and DISPLAY is not set";
+        return "pokopon: there is no display to show the game on (" + why +
+               "): start the game from a desktop session.";
     }
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(display.c_str(), &screenNumber);
@@ -78,14 +125,69 @@ std::optional<std::string> DisplayProblem(int argc, char** argv) {
         xcb_connection_has_error(connection) == 0 ? ScreenDepth(connection, screenNumber) : std::nullopt;
     std::optional<std::string> problem;
     if (!depth) {
-        problem =
-            "pokopon: cannot open the display \"" + display + "\": start the game from a desktop session.";
+        problem = "pokopon: cannot open the display \"" + display + "\"" +
+                  (unanswered.empty() ? "" : " and no Wayland compositor answers at \"" + unanswered + "\"") +
+                  ": start the game from a desktop session.";
     } else if (*depth < LeastDepth) {
         problem = "pokopon: this screen shows only " + std::to_string(*depth) +
                   "-bit colour; the game needs a screen of 16-bit colour or more.";
     }
-    xcb_disconnect(connection);
+    if (problem) {
+        xcb_disconnect(connection);
+    } else {
+        hold.Keep(connection);
+    }
     return problem;
+}
+
+} // namespace
+
+void DisplayHold::Keep(void* connection) {
+    Release();
+    connection_ = connection;
+}
+
+void DisplayHold::Release() {
+    if (connection_ != nullptr) {
+        xcb_disconnect(static_cast<xcb_connection_t*>(connection_));
+        connection_ = nullptr;
+    }
+}
+
+std::optional<std::string> DisplayProblem(int argc, char** argv, DisplayHold& hold) {
+    std::string unanswered;
+    for (const std::string& platform : QtPlatforms(argc, argv)) {
+        if (platform.starts_with("wayland")) {
+            const std::string socketPath = WaylandSocket();
+            if (CompositorAnswers(socketPath)) {
+                return std::nullopt;
+            }
+            unanswered = socketPath;
+        } else if (platform == "xcb") {
+            return X11Problem(argc, argv, unanswered, hold);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return "pokopon: no Wayland compositor answers at \"" + unanswered +
+           "\": start the game from a desktop session.";
+}
+
+EndWhenDestroyedFromOutside::EndWhenDestroyedFromOutside(const QWidget& window) : window_(window) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool EndWhenDestroyedFromOutside::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    // The server's own report, not one that another client sent (its type has the sent flag), which
+    // destroys nothing.
+    if (static_cast<const xcb_generic_event_t*>(message)->response_type == XCB_DESTROY_NOTIFY &&
+        static_cast<const xcb_destroy_notify_event_t*>(message)->window == window_.internalWinId()) {
+        std::_Exit(0);
+    }
+    return false;
 }
 
 void WarnWhenLettersCannotBeShown() {

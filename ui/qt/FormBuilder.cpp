@@ -1,9 +1,11 @@
 #include "FormBuilder.h"
 
 #include "FormFonts.h"
+#include "ui/shared/OneLineText.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 #include <stdexcept>
@@ -50,6 +52,27 @@ Qt::Alignment AlignmentOf(const TextLayout& layout) {
     return horizontal | (layout.VerticalCentre ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
+// Keeps the first line of what is pasted, dropped or sent by an input method into an edit, as an
+// edit on Windows does; Qt's keeps the line breaks. Every change passes here with the cursor after
+// what was put in, and the text before it had no line break: a break lies in what was put in, and
+// from the break up to the cursor goes.
+class FirstLineOfWhatIsPutIn : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        const QByteArray upToCursor = input.left(pos).toUtf8();
+        const std::string_view kept =
+            FirstLine({upToCursor.constData(), static_cast<std::size_t>(upToCursor.size())});
+        if (kept.size() != static_cast<std::size_t>(upToCursor.size())) {
+            const QString line = Text(kept);
+            input = line + input.mid(pos);
+            pos = static_cast<int>(line.size());
+        }
+        return Acceptable;
+    }
+};
+
 // The items stand in one column below the caption, which the style places and measures; the
 // design's own placement of them (RadioItemPlace) is for a group box that places nothing.
 QGroupBox* MakeRadioGroup(const ControlDesign& design, QWidget& parent, const QFont& font) {
@@ -94,9 +117,12 @@ void MakeControl(const ControlDesign& design, QWidget& parent, const FormFonts& 
         control = label;
         break;
     }
-    case ControlKind::Edit:
-        control = new QLineEdit(caption, &parent);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(caption, &parent);
+        edit->setValidator(new FirstLineOfWhatIsPutIn(edit));
+        control = edit;
         break;
+    }
     case ControlKind::RadioGroup:
         control = MakeRadioGroup(design, parent, font);
         break;
@@ -182,6 +208,9 @@ FormWidgets BuildForm(QMainWindow& window) {
 
     auto* bar = new QMenuBar(&window);
     bar->setObjectName("MainMenu");
+    // As on a Japanese Windows, whose menu font has the captions' characters: the desktop's font here
+    // may have none, and Qt would then search the installed faces for each of them.
+    bar->setFont(fonts.Form());
     for (const MenuDesign& menu : MenuDesigns) {
         auto* item = new QAction(Text(menu.Caption), &window);
         item->setObjectName(Text(menu.Name));

@@ -9,7 +9,7 @@
 // first, then the Japanese families installed here, at the designed pixel size.
 class FormFonts {
   public:
-    // The form's own, for the area below the menu bar; the bar keeps the desktop's, as the boxes do.
+    // The form's own, for the area below the menu bar and for the bar; the boxes keep the desktop's.
     [[nodiscard]] QFont Form() const;
     // A control's, for it and for what it holds (the radio group's items).
     [[nodiscard]] QFont Of(const pokopon::ControlDesign& design) const;

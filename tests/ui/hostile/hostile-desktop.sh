@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game where a desktop cannot serve it and checks that it says so itself, in one line
-# on stderr, instead of aborting or flooding the terminal.
+# on stderr, instead of aborting or flooding the terminal; and where a desktop or whatever started
+# it treats it roughly, that it comes up whole, or ends, as a player would have it.
 # Usage: hostile-desktop.sh <pokopon binary> <case>; the cases are the functions below.
 set -euo pipefail
 
@@ -71,31 +72,58 @@ eight_bit_screen() {
     DISPLAY="$display"
 }
 
-# The fewest bits that Qt paints with: the game comes up there, and quietly.
-sixteen_bit_screen() {
-  start_xvfb 16
-  "${bare[@]}" DISPLAY="$display" "$game" >/dev/null 2>"$work/stderr" &
-  local pid=$!
+# Starts the game in the background with these environment settings; sets `pid`.
+start_game() { # environment settings
+  "${bare[@]}" "$@" "$game" >/dev/null 2>"$work/stderr" &
+  pid=$!
   pids+=("$pid")
-  local window=""
+}
+
+# Waits for the game's window on `display`; sets `window`.
+wait_for_window() {
+  window=""
   for _ in $(seq 150); do
     window=$(DISPLAY="$display" xdotool search --name '^ぽこぽん$' 2>/dev/null || true)
-    [ -n "$window" ] && break
+    [ -n "$window" ] && return
     kill -0 "$pid" 2>/dev/null || fail "the game ended"
     sleep 0.1
   done
-  [ -n "$window" ] || fail "the game's window never appeared"
+  fail "the game's window never appeared"
+}
+
+# Waits for the game to end by itself; sets `status` to its exit code.
+wait_for_end() {
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the game did not end"
+  status=0
+  wait "$pid" || status=$?
+  # Its number may now be another process's: the cleanup leaves it alone.
+  local others=() p
+  for p in "${pids[@]}"; do [ "$p" = "$pid" ] || others+=("$p"); done
+  pids=("${others[@]}")
+}
+
+# The fewest bits that Qt paints with: the game comes up there, and quietly.
+sixteen_bit_screen() {
+  start_xvfb 16
+  start_game DISPLAY="$display"
+  wait_for_window
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "the game ended"
   [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
   echo "hostile desktop ($case): the game's window is up, and nothing on stderr"
 }
 
-# Fontconfig shown only a Latin font, as on a machine without the game's Japanese fonts.
-no_japanese_fonts() {
+# A fontconfig file that shows only a Latin font, as on a machine without the game's Japanese fonts;
+# sets `fonts`.
+latin_fonts_only() {
   local latin=/usr/share/fonts/truetype/dejavu
   [ -d "$latin" ] || fail "no $latin to stand for the fonts that are left"
-  cat >"$work/fonts.conf" <<CONF
+  fonts="$work/fonts.conf"
+  cat >"$fonts" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
@@ -103,12 +131,13 @@ no_japanese_fonts() {
   <cachedir>$work/fontconfig-cache</cachedir>
 </fontconfig>
 CONF
+}
+
+no_japanese_fonts() {
+  latin_fonts_only
   local line="pokopon: no Japanese font is installed, so the letters on the moles show as empty boxes: install"
   line+=" fonts-ipafont-gothic or fonts-noto-cjk."
-  "${bare[@]}" QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$work/fonts.conf" "$game" \
-    >/dev/null 2>"$work/stderr" &
-  local pid=$!
-  pids+=("$pid")
+  start_game QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$fonts"
   for _ in $(seq 150); do
     grep -qxF "$line" "$work/stderr" && break
     kill -0 "$pid" 2>/dev/null || fail "the game ended"
@@ -123,6 +152,146 @@ CONF
   [ "$times" -eq 1 ] || fail "the line came $times times"
   echo "hostile desktop ($case): the line came once: $line"
 }
+
+# A session that names a Wayland compositor where none is: Qt would try Wayland and then X.
+wayland_display_that_names_nothing() {
+  expect_refusal "pokopon: there is no display to show the game on (no Wayland compositor answers at \"$work/runtime/wayland-gone\" and DISPLAY is not set): start the game from a desktop session." \
+    WAYLAND_DISPLAY=wayland-gone
+}
+
+# A Wayland session whose compositor has ended and left its socket behind, which refuses.
+wayland_session_whose_compositor_is_gone() {
+  local socket="$work/runtime/wayland-0"
+  perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1) or die "$!\n"' "$socket" ||
+    fail "cannot leave a socket behind at $socket"
+  [ -S "$socket" ] || fail "no socket at $socket"
+  expect_refusal "pokopon: there is no display to show the game on (no Wayland compositor answers at \"$socket\" and DISPLAY is not set): start the game from a desktop session." \
+    XDG_SESSION_TYPE=wayland
+}
+
+# Without a compositor, Qt takes the X display: the game plays there.
+wayland_gone_but_x_answers() {
+  start_xvfb 24
+  start_game DISPLAY="$display" WAYLAND_DISPLAY=wayland-gone XDG_SESSION_TYPE=wayland
+  wait_for_window
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the game ended"
+  echo "hostile desktop ($case): the game's window is up on $display"
+}
+
+# Another client destroys the game's window: the game ends, as its quit menu ends it.
+window_destroyed_from_outside() {
+  start_xvfb 24
+  start_game DISPLAY="$display"
+  wait_for_window
+  DISPLAY="$display" xdotool windowclose "$window"
+  wait_for_end
+  [ "$status" -eq 0 ] || fail "exit code $status, not 0"
+  echo "hostile desktop ($case): the game ended with exit code 0"
+}
+
+# Started with its standard streams closed, the game takes /dev/null for them, before the X
+# connection could take their numbers; what it says on stderr (no Japanese fonts) goes nowhere.
+standard_streams_closed() {
+  start_xvfb 24
+  latin_fonts_only
+  "${bare[@]}" DISPLAY="$display" FONTCONFIG_FILE="$fonts" "$game" <&- >&- 2>&- &
+  pid=$!
+  pids+=("$pid")
+  wait_for_window
+  local fd target
+  for fd in 0 1 2; do
+    target=$(readlink "/proc/$pid/fd/$fd") || fail "the game has no descriptor $fd"
+    [ "$target" = /dev/null ] || fail "descriptor $fd is $target, not /dev/null"
+  done
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the game ended"
+  echo "hostile desktop ($case): descriptors 0, 1 and 2 are /dev/null and the game is up"
+}
+
+# A window manager on the Xvfb screen, to close windows as a player closes them.
+start_openbox() {
+  DISPLAY="$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  # The window manager is up once it owns the screen's selection.
+  for _ in $(seq 50); do
+    DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# The player closes the window (Alt+F4 to the window manager) and answers the question with Enter:
+# the game ends with exit code 0 and says nothing, also in the sanitizer build, whose leak check
+# runs at that exit.
+closed_by_the_player() {
+  start_xvfb 24
+  start_openbox
+  start_game DISPLAY="$display"
+  wait_for_window
+  DISPLAY="$display" xdotool windowactivate --sync "$window" key alt+F4
+  local box=""
+  for _ in $(seq 100); do
+    box=$(DISPLAY="$display" xdotool search --name '^お知らせ$' 2>/dev/null || true)
+    [ -n "$box" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its question"
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "the question never came"
+  DISPLAY="$display" xdotool windowactivate --sync "$box" key Return
+  wait_for_end
+  [ "$status" -eq 0 ] || fail "exit code $status, not 0"
+  [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
+  echo "hostile desktop ($case): the game ended with exit code 0, and nothing on stderr"
+}
+
+# The menu bar as the screen shows it, in the form's Japanese face whatever the desktop's font:
+# its three captions apart, each with blank rows above and below it, none cut by the bar's edges.
+menu_bar_captions_whole() { # openbox|none: the window manager
+  start_xvfb 24
+  [ "$1" = none ] || start_openbox
+  start_game DISPLAY="$display"
+  wait_for_window
+  local found=""
+  for _ in $(seq 50); do
+    sleep 0.2
+    DISPLAY="$display" import -window root "$work/shot.png" 2>/dev/null || continue
+    # One reading of the screen's top: the bar's rows (above the playfield's light green and the
+    # line that parts them), the rows its dark text spans and the number of runs of columns with
+    # text, runs less than 8 pixels apart being one caption.
+    found=$(convert "$work/shot.png" -crop 1024x120+0+0 txt:- | awk -F'[,:() ]+' '
+      NR > 1 { c[$1, $2] = $3 " " $4 " " $5; ink[$1, $2] = $3 + $4 + $5 < 384; w = $1 > w ? $1 : w; h = $2 }
+      END {
+        x = w - 4
+        for (y = 0; y <= h; y++) if (c[x, y] == "221 255 221") { field = y; break }
+        if (field == "") exit
+        bottom = field - 2
+        for (top = bottom; top > 0 && c[x, top - 1] == c[x, bottom]; top--) {}
+        inkTop = -1; inkBottom = -1; captions = 0; last = -100
+        for (i = 0; i <= w; i++) {
+          column = 0
+          for (y = top; y <= bottom; y++) {
+            if (!ink[i, y]) continue
+            column = 1
+            if (inkTop < 0) inkTop = y; else if (y < inkTop) inkTop = y
+            if (y > inkBottom) inkBottom = y
+          }
+          if (column) { if (i - last > 8) captions++; last = i }
+        }
+        print top, bottom, inkTop, inkBottom, captions
+      }')
+    [ -n "$found" ] && break
+  done
+  [ -n "$found" ] || fail "the playfield never appeared"
+  local top bottom inkTop inkBottom captions
+  read -r top bottom inkTop inkBottom captions <<<"$found"
+  echo "hostile desktop ($case): bar rows $top-$bottom, text rows $inkTop-$inkBottom, $captions captions"
+  [ "$captions" -eq 3 ] || fail "$captions captions on the bar, not 3"
+  [ "$inkTop" -gt "$top" ] && [ "$inkBottom" -lt "$bottom" ] || fail "the captions are cut by the bar's edges"
+}
+
+menu_bar_without_a_window_manager() { menu_bar_captions_whole none; }
+menu_bar_under_openbox() { menu_bar_captions_whole openbox; }
 
 declare -F "$case" >/dev/null || fail "no such case"
 "$case"
