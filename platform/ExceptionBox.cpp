@@ -38,11 +38,31 @@ std::size_t OffsetOfCharacter(const std::string& text, std::size_t index) {
     return text.size();
 }
 
-// The lines of one paragraph, none longer than `columns` characters.
-void BreakParagraph(const std::string& paragraph, std::size_t columns, std::vector<std::string>& lines) {
+// The byte offset just past the character that starts at `offset`.
+std::size_t NextCharacter(const std::string& text, std::size_t offset) {
+    do {
+        ++offset;
+    } while (offset < text.size() && !StartsCharacter(text[offset]));
+    return offset;
+}
+
+// The lines of one paragraph, each of which fits, but for a character wider than the box on its
+// own.
+void BreakParagraph(const std::string& paragraph, const LineFits& fits, std::vector<std::string>& lines) {
     std::string rest = paragraph;
-    while (CharacterCount(rest) > columns) {
-        const std::size_t limit = OffsetOfCharacter(rest, columns);
+    while (!rest.empty()) {
+        // The most whole characters that fit, and at least one.
+        std::size_t limit = NextCharacter(rest, 0);
+        while (limit < rest.size()) {
+            const std::size_t next = NextCharacter(rest, limit);
+            if (!fits(std::string_view(rest).substr(0, next))) {
+                break;
+            }
+            limit = next;
+        }
+        if (limit >= rest.size()) {
+            break;
+        }
         // A space just past the limit breaks there too: the line before it is full.
         const std::size_t space = rest.rfind(' ', limit);
         if (space != std::string::npos && space > 0) {
@@ -81,13 +101,12 @@ std::string ShortenedInMiddle(const std::string& text, std::size_t maxChars) {
            text.substr(OffsetOfCharacter(text, count - tail));
 }
 
-std::string FittedToBox(const std::string& text, std::size_t columns, std::size_t lines) {
-    columns = std::max<std::size_t>(columns, 1);
+std::string FittedToBox(const std::string& text, const LineFits& fits, std::size_t lines) {
     lines = std::max<std::size_t>(lines, 1);
     std::vector<std::string> broken;
     std::size_t start = 0;
     for (std::size_t end = text.find('\n');; end = text.find('\n', start)) {
-        BreakParagraph(text.substr(start, end - start), columns, broken);
+        BreakParagraph(text.substr(start, end - start), fits, broken);
         if (end == std::string::npos) {
             break;
         }

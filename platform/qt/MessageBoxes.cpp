@@ -19,18 +19,23 @@ namespace {
 
 // The text as it fits the box on the available area of its screen. The box wraps its text at
 // spaces within half the screen's width, at most 500 pixels, and lets a longer word (a long number)
-// widen it past the screen; lines kept within that width are not wrapped again, and so count once
-// in its height. A column is as wide as a Latin or a full-width letter, whichever is wider; a
-// quarter of the height is left for the button, the caption and the margins.
+// widen it past the screen; lines kept within that width, measured in the box's font, are not
+// wrapped again, and so count once in its height. Two full-width letters are left for the margins
+// beside the icon, a quarter of the height for the button, the caption and the margins.
 std::string FittedToScreen(const std::string& text, const QMessageBox& box) {
     const QScreen* screen = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     const QFontMetrics metrics(box.font());
-    const int column = std::max({metrics.horizontalAdvance(u'W'), metrics.horizontalAdvance(u'Ｗ'), 1});
-    const int width = std::min(area.width() / 2, 500) - box.iconPixmap().width() - 2 * column;
+    const int width =
+        std::min(area.width() / 2, 500) - box.iconPixmap().width() - 2 * metrics.horizontalAdvance(u'Ｗ');
     const int height = area.height() * 3 / 4;
-    return FittedToBox(text, static_cast<std::size_t>(std::max(width / column, 1)),
-                       static_cast<std::size_t>(std::max(height / std::max(metrics.lineSpacing(), 1), 1)));
+    return FittedToBox(
+        text,
+        [&](std::string_view line) {
+            return metrics.horizontalAdvance(
+                       QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))) <= width;
+        },
+        static_cast<std::size_t>(std::max(height / std::max(metrics.lineSpacing(), 1), 1)));
 }
 
 } // namespace

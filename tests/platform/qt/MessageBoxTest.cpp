@@ -6,6 +6,9 @@
 #include "platform/StrToInt.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -51,40 +54,64 @@ TEST(ExceptionBox, ShowsTheWholeMessagePastNulCharacters) {
     EXPECT_EQ(shown.text, QString::fromStdString(message) + u'.');
 }
 
-// However long the text, the box stays on the screen's available area, OK button and all: a long
-// number is broken into lines, and lines beyond what the area holds give way to "…" between the
-// text's ends.
+// However long the text, the box stays on the screen's available area, OK button and all, and no
+// word of it is wider than the box's label, which wraps lines at their spaces but cuts a longer
+// word at its edge: a long number is broken into lines, and lines beyond what the area holds give
+// way to "…" between the text's ends. Prose that the area holds shows whole.
 TEST(ErrorBox, StaysWithinTheAvailableAreaWhateverItsText) {
     std::string manyLines;
     for (int i = 0; i < 1000; ++i) {
         manyLines += "行 " + std::to_string(i) + "\n";
     }
+    std::string prose;
+    for (int i = 0; i < 15; ++i) {
+        prose += "the letters on the moles show as empty boxes, ";
+    }
+    prose += "the end.";
     const struct {
         const char* name;
         std::string text;
         const char16_t* start;
         const char16_t* end;
+        bool cut;
     } cases[] = {
         {"a 10,000-digit number", "'" + std::string(10000, '7') + "' は整数ではありません.", u"'777",
-         u"' は整数ではありません."},
-        {"a thousand lines", manyLines + "終わり", u"行 0\n", u"\n終わり"},
+         u"' は整数ではありません.", true},
+        {"a thousand lines", manyLines + "終わり", u"行 0\n", u"\n終わり", true},
+        {"a paragraph of words", prose, u"the letters", u"the end.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QRect place;
         QRect area;
+        QStringList cut;
         ShownBox shown;
         AnswerNextMessageBox(shown, [&](QMessageBox& box) {
             place = box.frameGeometry();
             area = box.screen()->availableGeometry();
+            const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label == nullptr) {
+                ADD_FAILURE() << "no label in the box";
+            } else {
+                const QFontMetrics metrics(label->font());
+                for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("[ \n]")))) {
+                    if (metrics.horizontalAdvance(word) > label->contentsRect().width()) {
+                        cut << word;
+                    }
+                }
+            }
             box.button(QMessageBox::Ok)->click();
         });
         ShowErrorBox(c.text);
         EXPECT_TRUE(area.contains(place))
             << place.width() << "x" << place.height() << " on " << area.width() << "x" << area.height();
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         EXPECT_TRUE(shown.text.startsWith(c.start));
         EXPECT_TRUE(shown.text.endsWith(c.end));
-        EXPECT_TRUE(shown.text.contains(u"…"));
+        EXPECT_EQ(shown.text.contains(u"…"), c.cut);
+        if (!c.cut) {
+            EXPECT_EQ(QString(shown.text).replace(u'\n', u' '), QString::fromStdString(c.text));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ExceptionBox.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Timer.h"
+#include "platform/win32/Utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -99,31 +100,75 @@ TEST(ErrorBox, ShowsTheWholeMessagePastNulCharacters) {
     EXPECT_EQ(shown.Text, L"'1 2' は整数ではありません.");
 }
 
-// However long the text, the box stays on the work area, OK button and all: a long number is broken
-// into lines, and lines beyond what the area holds give way to "…" between the text's ends.
+// How the box's text control shows its text: the words wider than it, which it cuts at its edge
+// (it wraps lines at their spaces), and whether it wraps any line again, which makes the box taller
+// than the lines it was given.
+struct TextControlShows {
+    std::vector<std::wstring> CutWords;
+    bool WrapsAgain = false;
+};
+
+TextControlShows ReadTextControl(HWND box) {
+    const HWND control = GetDlgItem(box, MessageTextId);
+    RECT client{};
+    GetClientRect(control, &client);
+    const HDC dc = GetDC(control);
+    const HGDIOBJ former = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TextControlShows shows;
+    const std::wstring text = TextOf(control);
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(L" \n", start), text.size());
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.data() + start, static_cast<int>(end - start), &size);
+        if (size.cx > client.right) {
+            shows.CutWords.push_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const auto lines = static_cast<LONG>(std::count(text.begin(), text.end(), L'\n') + 1);
+    shows.WrapsAgain = client.bottom > lines * metrics.tmHeight;
+    SelectObject(dc, former);
+    ReleaseDC(control, dc);
+    return shows;
+}
+
+// However long the text, the box stays on the work area, OK button and all, no word of it is cut
+// and no line wrapped again: a long number is broken into lines, and lines beyond what the area
+// holds give way to "…" between the text's ends. Prose that the area holds shows whole.
 TEST(ErrorBox, StaysWithinTheWorkAreaWhateverItsText) {
     std::string manyLines;
     for (int i = 0; i < 1000; ++i) {
         manyLines += "行 " + std::to_string(i) + "\n";
     }
+    std::string prose;
+    for (int i = 0; i < 15; ++i) {
+        prose += "the letters on the moles show as empty boxes, ";
+    }
+    prose += "the end.";
     const struct {
         const char* name;
         std::string text;
         const wchar_t* start;
         const wchar_t* end;
+        bool cut;
     } cases[] = {
         {"a 10,000-digit number", "'" + std::string(10000, '7') + "' は整数ではありません.", L"'777",
-         L"' は整数ではありません."},
-        {"a thousand lines", manyLines + "終わり", L"行 0\n", L"\n終わり"},
+         L"' は整数ではありません.", true},
+        {"a thousand lines", manyLines + "終わり", L"行 0\n", L"\n終わり", true},
+        {"a paragraph of words", prose, L"the letters", L"the end.", false},
     };
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RECT place{};
+        TextControlShows control;
         ShownBox shown;
         BoxAnswer answer(L"pokopon", [&](HWND box) {
             GetWindowRect(box, &place);
+            control = ReadTextControl(box);
             ReadThenOk(shown)(box);
         });
         ShowErrorBox(c.text);
@@ -133,9 +178,16 @@ TEST(ErrorBox, StaysWithinTheWorkAreaWhateverItsText) {
         EXPECT_GE(place.top, work.top);
         EXPECT_LE(place.right, work.right);
         EXPECT_LE(place.bottom, work.bottom);
+        EXPECT_TRUE(control.CutWords.empty()) << Utf8(control.CutWords.front());
+        EXPECT_FALSE(control.WrapsAgain);
         EXPECT_TRUE(shown.Text.starts_with(c.start));
         EXPECT_TRUE(shown.Text.ends_with(c.end));
-        EXPECT_NE(shown.Text.find(L"…"), std::wstring::npos);
+        EXPECT_EQ(shown.Text.find(L"…") != std::wstring::npos, c.cut);
+        if (!c.cut) {
+            std::wstring joined = shown.Text;
+            std::replace(joined.begin(), joined.end(), L'\n', L' ');
+            EXPECT_EQ(Utf8(joined), c.text);
+        }
     }
 }
 
