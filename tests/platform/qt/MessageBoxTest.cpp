@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -55,9 +54,10 @@ TEST(ExceptionBox, ShowsTheWholeMessagePastNulCharacters) {
 }
 
 // However long the text, the box stays on the screen's available area, OK button and all, and no
-// word of it is wider than the box's label, which wraps lines at their spaces but cuts a longer
-// word at its edge: a long number is broken into lines, and lines beyond what the area holds give
-// way to "…" between the text's ends. Prose that the area holds shows whole.
+// line of it is wider than the box's label, which would cut a word wider than itself at its edge and
+// wrap a wider line again, taller than the box was meant to be: a long number is broken into lines,
+// and lines beyond what the area holds give way to "…" between the text's ends. Prose that the area
+// holds shows whole.
 TEST(ErrorBox, StaysWithinTheAvailableAreaWhateverItsText) {
     std::string manyLines;
     for (int i = 0; i < 1000; ++i) {
@@ -84,7 +84,7 @@ TEST(ErrorBox, StaysWithinTheAvailableAreaWhateverItsText) {
         SCOPED_TRACE(c.name);
         QRect place;
         QRect area;
-        QStringList cut;
+        QStringList tooWide;
         ShownBox shown;
         AnswerNextMessageBox(shown, [&](QMessageBox& box) {
             place = box.frameGeometry();
@@ -94,9 +94,9 @@ TEST(ErrorBox, StaysWithinTheAvailableAreaWhateverItsText) {
                 ADD_FAILURE() << "no label in the box";
             } else {
                 const QFontMetrics metrics(label->font());
-                for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("[ \n]")))) {
-                    if (metrics.horizontalAdvance(word) > label->contentsRect().width()) {
-                        cut << word;
+                for (const QString& line : label->text().split(u'\n')) {
+                    if (metrics.horizontalAdvance(line) > label->contentsRect().width()) {
+                        tooWide << line;
                     }
                 }
             }
@@ -105,7 +105,7 @@ TEST(ErrorBox, StaysWithinTheAvailableAreaWhateverItsText) {
         ShowErrorBox(c.text);
         EXPECT_TRUE(area.contains(place))
             << place.width() << "x" << place.height() << " on " << area.width() << "x" << area.height();
-        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        EXPECT_TRUE(tooWide.isEmpty()) << tooWide.join(u'\n').toStdString();
         EXPECT_TRUE(shown.text.startsWith(c.start));
         EXPECT_TRUE(shown.text.endsWith(c.end));
         EXPECT_EQ(shown.text.contains(u"…"), c.cut);
