@@ -4,6 +4,7 @@
 #include "platform/ExceptionBox.h"
 #include "platform/MessageBoxes.h"
 #include "platform/StrToInt.h"
+#include "tests/platform/ErrorBoxTexts.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -59,29 +60,8 @@ TEST(ExceptionBox, ShowsTheWholeMessagePastNulCharacters) {
 // and lines beyond what the area holds give way to "…" between the text's ends. Prose that the area
 // holds shows whole.
 TEST(ErrorBox, StaysWithinTheAvailableAreaWhateverItsText) {
-    std::string manyLines;
-    for (int i = 0; i < 1000; ++i) {
-        manyLines += "行 " + std::to_string(i) + "\n";
-    }
-    std::string prose;
-    for (int i = 0; i < 15; ++i) {
-        prose += "the letters on the moles show as empty boxes, ";
-    }
-    prose += "the end.";
-    const struct {
-        const char* name;
-        std::string text;
-        const char16_t* start;
-        const char16_t* end;
-        bool cut;
-    } cases[] = {
-        {"a 10,000-digit number", "'" + std::string(10000, '7') + "' は整数ではありません.", u"'777",
-         u"' は整数ではありません.", true},
-        {"a thousand lines", manyLines + "終わり", u"行 0\n", u"\n終わり", true},
-        {"a paragraph of words", prose, u"the letters", u"the end.", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& c : testing::ErrorBoxTexts()) {
+        SCOPED_TRACE(c.Name);
         QRect place;
         QRect area;
         QStringList tooWide;
@@ -102,15 +82,15 @@ TEST(ErrorBox, StaysWithinTheAvailableAreaWhateverItsText) {
             }
             box.button(QMessageBox::Ok)->click();
         });
-        ShowErrorBox(c.text);
+        ShowErrorBox(c.Text);
         EXPECT_TRUE(area.contains(place))
             << place.width() << "x" << place.height() << " on " << area.width() << "x" << area.height();
         EXPECT_TRUE(tooWide.isEmpty()) << tooWide.join(u'\n').toStdString();
-        EXPECT_TRUE(shown.text.startsWith(c.start));
-        EXPECT_TRUE(shown.text.endsWith(c.end));
-        EXPECT_EQ(shown.text.contains(u"…"), c.cut);
-        if (!c.cut) {
-            EXPECT_EQ(QString(shown.text).replace(u'\n', u' '), QString::fromStdString(c.text));
+        EXPECT_TRUE(shown.text.startsWith(QString::fromStdString(c.Start)));
+        EXPECT_TRUE(shown.text.endsWith(QString::fromStdString(c.End)));
+        EXPECT_EQ(shown.text.contains(u"…"), c.Cut);
+        if (!c.Cut) {
+            EXPECT_EQ(QString(shown.text).replace(u'\n', u' '), QString::fromStdString(c.Text));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Timer.h"
 #include "platform/win32/Utf16.h"
+#include "tests/platform/ErrorBoxTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -138,31 +139,10 @@ TextControlShows ReadTextControl(HWND box) {
 // and no line wrapped again: a long number is broken into lines, and lines beyond what the area
 // holds give way to "…" between the text's ends. Prose that the area holds shows whole.
 TEST(ErrorBox, StaysWithinTheWorkAreaWhateverItsText) {
-    std::string manyLines;
-    for (int i = 0; i < 1000; ++i) {
-        manyLines += "行 " + std::to_string(i) + "\n";
-    }
-    std::string prose;
-    for (int i = 0; i < 15; ++i) {
-        prose += "the letters on the moles show as empty boxes, ";
-    }
-    prose += "the end.";
-    const struct {
-        const char* name;
-        std::string text;
-        const wchar_t* start;
-        const wchar_t* end;
-        bool cut;
-    } cases[] = {
-        {"a 10,000-digit number", "'" + std::string(10000, '7') + "' は整数ではありません.", L"'777",
-         L"' は整数ではありません.", true},
-        {"a thousand lines", manyLines + "終わり", L"行 0\n", L"\n終わり", true},
-        {"a paragraph of words", prose, L"the letters", L"the end.", false},
-    };
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& c : testing::ErrorBoxTexts()) {
+        SCOPED_TRACE(c.Name);
         RECT place{};
         TextControlShows control;
         ShownBox shown;
@@ -171,7 +151,7 @@ TEST(ErrorBox, StaysWithinTheWorkAreaWhateverItsText) {
             control = ReadTextControl(box);
             ReadThenOk(shown)(box);
         });
-        ShowErrorBox(c.text);
+        ShowErrorBox(c.Text);
         answer.Join();
         ASSERT_TRUE(answer.Found());
         EXPECT_GE(place.left, work.left);
@@ -180,13 +160,13 @@ TEST(ErrorBox, StaysWithinTheWorkAreaWhateverItsText) {
         EXPECT_LE(place.bottom, work.bottom);
         EXPECT_TRUE(control.CutWords.empty()) << Utf8(control.CutWords.front());
         EXPECT_FALSE(control.WrapsAgain);
-        EXPECT_TRUE(shown.Text.starts_with(c.start));
-        EXPECT_TRUE(shown.Text.ends_with(c.end));
-        EXPECT_EQ(shown.Text.find(L"…") != std::wstring::npos, c.cut);
-        if (!c.cut) {
+        EXPECT_TRUE(shown.Text.starts_with(Utf16(c.Start)));
+        EXPECT_TRUE(shown.Text.ends_with(Utf16(c.End)));
+        EXPECT_EQ(shown.Text.find(L"…") != std::wstring::npos, c.Cut);
+        if (!c.Cut) {
             std::wstring joined = shown.Text;
             std::replace(joined.begin(), joined.end(), L'\n', L' ');
-            EXPECT_EQ(Utf8(joined), c.text);
+            EXPECT_EQ(Utf8(joined), c.Text);
         }
     }
 }

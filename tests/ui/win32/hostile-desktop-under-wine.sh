@@ -92,11 +92,13 @@ CONF
 
 # ---- starting it --------------------------------------------------------------------------------
 
-# A private Xvfb screen of `depth` bits, 1280 by `height`; sets `display`, `width` and `height`.
+# A private Xvfb screen of `depth` bits, 1280 by `height`; sets `display`, `width` and `height`. It
+# does not reset when its last client leaves: this script's looks come and go while Wine's
+# processes are still connecting, and a server that resets refuses them for that moment.
 start_xvfb() { # depth [height]
   width=1280
   height=${2:-800}
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
