@@ -52,14 +52,10 @@ trap cleanup EXIT
 mkdir -p "$(dirname "$base")"
 base=$(cd "$(dirname "$base")" && pwd)/$(basename "$base")
 flock "$base.lock" bash "$repo/scripts/wine-prefix.sh" "$base" "$arch" unmanaged >/dev/null
-# Beside the prefix, for the hard links to reach it. A server of the prefix's own keeps the X screen
-# it first had; the copy's is this case's alone.
+# Beside the prefix, for the hard links to reach it (scripts/wine-prefix-copy.sh). A server of the
+# prefix's own keeps the X screen it first had; the copy's is this case's alone.
 prefix=$(mktemp -d "$base-hostile.XXXXXX")
-cp -al "$base/." "$prefix/"
-for file in "$prefix"/*.reg; do
-  cp "$file" "$file.own"
-  mv "$file.own" "$file"
-done
+bash "$repo/scripts/wine-prefix-copy.sh" "$base" "$prefix"
 export WINEPREFIX="$prefix" WINEARCH="$arch" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 
