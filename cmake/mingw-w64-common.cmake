@@ -27,3 +27,7 @@ get_filename_component(_pokopon_source_dir ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE
 set(POKOPON_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR
   ${_pokopon_source_dir}/scripts/wine-run.sh ${POKOPON_WINEPREFIX} ${POKOPON_WINEARCH})
+# The tests under a Japanese locale run in a prefix of their own: Wine replaces the font substitutes
+# of its own menus and boxes with its defaults for the locale whenever a program starts under
+# another locale than the last one did, and the other tests would then see that prefix's.
+set(POKOPON_JAPANESE_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix-japanese)

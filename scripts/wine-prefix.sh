@@ -4,7 +4,9 @@
 # A fresh prefix has no Japanese font: the names the game's form asks for, and the faces Wine draws
 # its own menus and dialogs with, are pointed at the IPA fonts (found through fontconfig) by font
 # substitutes in the prefix's registry. Running it again on a finished prefix costs nothing; a
-# prefix made by an older version of this script is brought up to date.
+# prefix made by an older version of this script is brought up to date. A prefix serves programs of
+# one locale: a program started under another one than the last has Wine put its own defaults for
+# that locale in place of the substitutes of the faces its menus and boxes are written in.
 set -euo pipefail
 
 prefix=${1:?usage: wine-prefix.sh PREFIX [win64|win32] [unmanaged]}

@@ -1,3 +1,4 @@
+#include "Desktop.h"
 #include "Unit3.h"
 
 #include "platform/Exception.h"
@@ -10,6 +11,10 @@
 #include <exception>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    if (const std::optional<pokopon::DesktopProblem> problem = pokopon::DisplayProblem()) {
+        pokopon::Tell(*problem);
+        return 1;
+    }
     try {
         // The manifest asks for the controls of Common Controls 6; the library must be loaded for
         // them to be the ones created.
@@ -18,6 +23,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
         TForm1 Form1;
         Form1.Show();
+        if (const std::optional<pokopon::DesktopProblem> problem = pokopon::TextProblem()) {
+            pokopon::Tell(*problem);
+        }
         MSG message{};
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             if (Form1.IsPanelMessage(message)) {

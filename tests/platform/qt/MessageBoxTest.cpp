@@ -2,10 +2,14 @@
 
 #include "platform/EConvertError.h"
 #include "platform/ExceptionBox.h"
-#include "platform/StrToInt.h"
 #include "platform/MessageBoxes.h"
+#include "platform/StrToInt.h"
+#include "tests/platform/ErrorBoxTexts.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,19 +54,45 @@ TEST(ExceptionBox, ShowsTheWholeMessagePastNulCharacters) {
     EXPECT_EQ(shown.text, QString::fromStdString(message) + u'.');
 }
 
-// A 10,000-character entry made a box four thousand pixels tall, its OK button off the screen.
-TEST(ExceptionBox, AVeryLongMessageStillFitsOnTheScreen) {
-    QWidget screenOwner;
-    ShownBox shown;
-    int boxHeight = 0;
-    AnswerNextMessageBox(shown, [&boxHeight](QMessageBox& box) {
-        boxHeight = box.sizeHint().height();
-        box.button(QMessageBox::Ok)->click();
-    });
-    ShowException(EConvertError("'" + std::string(10000, '7') + "' は整数ではありません"));
-    EXPECT_TRUE(shown.text.startsWith(u"'777"));
-    EXPECT_TRUE(shown.text.endsWith(u"' は整数ではありません."));
-    EXPECT_LT(boxHeight, 600);
+// However long the text, the box stays on the screen's available area, OK button and all, and no
+// line of it is wider than the box's label, which would cut a word wider than itself at its edge and
+// wrap a wider line again, taller than the box was meant to be: a long number is broken into lines,
+// and lines beyond what the area holds give way to "…" between the text's ends. Prose that the area
+// holds shows whole.
+TEST(ErrorBox, StaysWithinTheAvailableAreaWhateverItsText) {
+    for (const auto& c : testing::ErrorBoxTexts()) {
+        SCOPED_TRACE(c.Name);
+        QRect place;
+        QRect area;
+        QStringList tooWide;
+        ShownBox shown;
+        AnswerNextMessageBox(shown, [&](QMessageBox& box) {
+            place = box.frameGeometry();
+            area = box.screen()->availableGeometry();
+            const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label == nullptr) {
+                ADD_FAILURE() << "no label in the box";
+            } else {
+                const QFontMetrics metrics(label->font());
+                for (const QString& line : label->text().split(u'\n')) {
+                    if (metrics.horizontalAdvance(line) > label->contentsRect().width()) {
+                        tooWide << line;
+                    }
+                }
+            }
+            box.button(QMessageBox::Ok)->click();
+        });
+        ShowErrorBox(c.Text);
+        EXPECT_TRUE(area.contains(place))
+            << place.width() << "x" << place.height() << " on " << area.width() << "x" << area.height();
+        EXPECT_TRUE(tooWide.isEmpty()) << tooWide.join(u'\n').toStdString();
+        EXPECT_TRUE(shown.text.startsWith(QString::fromStdString(c.Start)));
+        EXPECT_TRUE(shown.text.endsWith(QString::fromStdString(c.End)));
+        EXPECT_EQ(shown.text.contains(u"…"), c.Cut);
+        if (!c.Cut) {
+            EXPECT_EQ(QString(shown.text).replace(u'\n', u' '), QString::fromStdString(c.Text));
+        }
+    }
 }
 
 TEST(YesNoBox, ShowsCaptionTextAndOnlyYesAndNoWithoutIcon) {

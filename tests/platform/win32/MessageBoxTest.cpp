@@ -6,6 +6,8 @@
 #include "platform/ExceptionBox.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Timer.h"
+#include "platform/win32/Utf16.h"
+#include "tests/platform/ErrorBoxTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +60,8 @@ ShownBox Read(HWND box) {
     std::sort(shown.Buttons.begin(), shown.Buttons.end());
     // By the button's own style: Wine's DM_GETDEFID names IDOK whatever the buttons.
     const HWND yes = GetDlgItem(box, IDYES);
-    shown.YesIsTheDefault = yes != nullptr && (GetWindowLongW(yes, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    shown.YesIsTheDefault =
+        yes != nullptr && (GetWindowLongW(yes, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     shown.Owner = GetWindow(box, GW_OWNER);
     return shown;
 }
@@ -98,11 +101,81 @@ TEST(ErrorBox, ShowsTheWholeMessagePastNulCharacters) {
     EXPECT_EQ(shown.Text, L"'1 2' は整数ではありません.");
 }
 
+// How the box's text control shows its text: the words wider than it, which it cuts at its edge
+// (it wraps lines at their spaces), and whether it wraps any line again, which makes the box taller
+// than the lines it was given.
+struct TextControlShows {
+    std::vector<std::wstring> CutWords;
+    bool WrapsAgain = false;
+};
+
+TextControlShows ReadTextControl(HWND box) {
+    const HWND control = GetDlgItem(box, MessageTextId);
+    RECT client{};
+    GetClientRect(control, &client);
+    const HDC dc = GetDC(control);
+    const HGDIOBJ former = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TextControlShows shows;
+    const std::wstring text = TextOf(control);
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(L" \n", start), text.size());
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.data() + start, static_cast<int>(end - start), &size);
+        if (size.cx > client.right) {
+            shows.CutWords.push_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const auto lines = static_cast<LONG>(std::count(text.begin(), text.end(), L'\n') + 1);
+    shows.WrapsAgain = client.bottom > lines * metrics.tmHeight;
+    SelectObject(dc, former);
+    ReleaseDC(control, dc);
+    return shows;
+}
+
+// However long the text, the box stays on the work area, OK button and all, no word of it is cut
+// and no line wrapped again: a long number is broken into lines, and lines beyond what the area
+// holds give way to "…" between the text's ends. Prose that the area holds shows whole.
+TEST(ErrorBox, StaysWithinTheWorkAreaWhateverItsText) {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    for (const auto& c : testing::ErrorBoxTexts()) {
+        SCOPED_TRACE(c.Name);
+        RECT place{};
+        TextControlShows control;
+        ShownBox shown;
+        BoxAnswer answer(L"pokopon", [&](HWND box) {
+            GetWindowRect(box, &place);
+            control = ReadTextControl(box);
+            ReadThenOk(shown)(box);
+        });
+        ShowErrorBox(c.Text);
+        answer.Join();
+        ASSERT_TRUE(answer.Found());
+        EXPECT_GE(place.left, work.left);
+        EXPECT_GE(place.top, work.top);
+        EXPECT_LE(place.right, work.right);
+        EXPECT_LE(place.bottom, work.bottom);
+        EXPECT_TRUE(control.CutWords.empty()) << Utf8(control.CutWords.front());
+        EXPECT_FALSE(control.WrapsAgain);
+        EXPECT_TRUE(shown.Text.starts_with(Utf16(c.Start)));
+        EXPECT_TRUE(shown.Text.ends_with(Utf16(c.End)));
+        EXPECT_EQ(shown.Text.find(L"…") != std::wstring::npos, c.Cut);
+        if (!c.Cut) {
+            std::wstring joined = shown.Text;
+            std::replace(joined.begin(), joined.end(), L'\n', L' ');
+            EXPECT_EQ(Utf8(joined), c.Text);
+        }
+    }
+}
+
 // A window of the program is active, as the game's window is when it asks or fails: the box
 // belongs to it and keeps it from taking input until the box has closed.
 TEST(ErrorBox, BelongsToTheActiveWindowAndDisablesItWhileOpen) {
-    const HWND window = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND window = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                        100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
     SetActiveWindow(window);
     ASSERT_EQ(GetActiveWindow(), window) << "no window can be made active here";
@@ -158,7 +231,8 @@ TEST_P(YesNoAnswer, IsYesOnlyWhenThePlayerChoseYes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, YesNoAnswer,
     ::testing::Values(
-        AnswerCase{"YesClicked", [](HWND box) { PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0); }, true},
+        AnswerCase{"YesClicked", [](HWND box) { PostMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0); },
+                   true},
         AnswerCase{"NoClicked", [](HWND box) { PostMessageW(GetDlgItem(box, IDNO), BM_CLICK, 0, 0); }, false},
         AnswerCase{"Enter", [](HWND box) { PressKey(FocusIn(box), VK_RETURN); }, true},
         AnswerCase{"Escape", [](HWND box) { PressKey(FocusIn(box), VK_ESCAPE); }, false},

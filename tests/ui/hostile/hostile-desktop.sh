@@ -301,5 +301,47 @@ menu_bar_captions_whole() { # openbox|none: the window manager
 menu_bar_without_a_window_manager() { menu_bar_captions_whole none; }
 menu_bar_under_openbox() { menu_bar_captions_whole openbox; }
 
+# A count of 200 digits, then one of 450, typed into the settings: each error box lies within the
+# screen, its OK button with it (what it shows of the number is checked in the platform's tests).
+long_number_error_box() {
+  start_xvfb 24
+  start_game DISPLAY="$display"
+  wait_for_window
+  DISPLAY="$display" xdotool windowfocus --sync "$window" key --delay 30 alt+c
+  sleep 0.5
+  # Tab takes the focus to これでいいよ, the next to the count, selected whole.
+  DISPLAY="$display" xdotool key --delay 30 Tab Tab
+  local digits box geometry
+  for digits in 200 450; do
+    DISPLAY="$display" xdotool type --delay 2 "$(printf '7%.0s' $(seq "$digits"))"
+    DISPLAY="$display" xdotool key alt+y
+    box=""
+    for _ in $(seq 100); do
+      box=$(DISPLAY="$display" xdotool search --onlyvisible --name '^pokopon$' 2>/dev/null || true)
+      [ -n "$box" ] && break
+      sleep 0.1
+    done
+    [ -n "$box" ] || fail "no error box for $digits digits"
+    # left top width height, once the box has its size.
+    sleep 0.3
+    geometry=$(DISPLAY="$display" xwininfo -id "$box" |
+      awk -F: '/Absolute upper-left X/{x=$2} /Absolute upper-left Y/{y=$2} /Width/{w=$2} /Height/{h=$2}
+               END{print x + 0, y + 0, w + 0, h + 0}')
+    read -r left top width height <<<"$geometry"
+    echo "hostile desktop ($case): $digits digits: a box ${width}x$height at $left,$top"
+    [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le 1024 ] && [ $((top + height)) -le 768 ] ||
+      fail "the box for $digits digits is not within the 1024x768 screen"
+    # Enter presses OK; the focus goes back to the rejected count, which is selected whole for the
+    # next to take its place.
+    DISPLAY="$display" xdotool windowfocus --sync "$box" key Return
+    for _ in $(seq 50); do
+      DISPLAY="$display" xdotool search --onlyvisible --name '^pokopon$' >/dev/null 2>&1 || break
+      sleep 0.1
+    done
+    DISPLAY="$display" xdotool windowfocus --sync "$window" key --delay 30 ctrl+a
+  done
+  kill -0 "$pid" 2>/dev/null || fail "the game ended"
+}
+
 declare -F "$case" >/dev/null || fail "no such case"
 "$case"
