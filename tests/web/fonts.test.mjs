@@ -1,0 +1,123 @@
+// The page's web fonts: each shipped face draws every character it was cut to exactly as the
+// installed IPA face it was cut from, and the design's families end in it.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { browserNames, launch } from './support/browsers.mjs';
+import { blankFolder } from './support/folders.mjs';
+import { startServer } from './support/page-server.mjs';
+
+const css = await readFile(join(blankFolder, 'fonts', 'fonts.css'), 'utf8');
+
+// The @font-face rules: family and the characters of its unicode-range.
+function shippedFaces() {
+  const faces = [];
+  for (const rule of css.matchAll(/@font-face \{[^}]*font-family: "([^"]+)";[^}]*unicode-range: ([^;]+);/g)) {
+    let text = '';
+    for (const range of rule[2].split(', ')) {
+      const [first, last = first] = range.slice(2).split('-').map((hex) => parseInt(hex, 16));
+      for (let c = first; c <= last; ++c) {
+        text += String.fromCodePoint(c);
+      }
+    }
+    faces.push({ family: rule[1], text });
+  }
+  return faces;
+}
+const original = { 'Pokopon P Gothic': 'IPAPGothic', 'Pokopon Gothic': 'IPAGothic', 'Pokopon Mincho': 'IPAMincho' };
+
+for (const name of browserNames) {
+  describe(`web fonts in ${name}`, () => {
+    let server;
+    let browser;
+    let page;
+    before(async () => {
+      server = await startServer(blankFolder);
+      browser = await launch(name, { unhinted: true });
+      page = await browser.newPage();
+      await page.goto(server.url);
+      await page.evaluate(async () => {
+        const link = document.createElement('link');
+        link.rel = 'stylesheet';
+        link.href = 'fonts/fonts.css';
+        const loaded = new Promise((resolve) => link.addEventListener('load', resolve));
+        document.head.append(link);
+        await loaded;
+      });
+    });
+    after(async () => {
+      await browser?.close();
+      await server?.stop();
+    });
+
+    test('two faces are shipped, cut to the game characters', () => {
+      const faces = shippedFaces();
+      assert.deepEqual(faces.map((f) => f.family).sort(), ['Pokopon Gothic', 'Pokopon P Gothic']);
+      const pGothic = faces.find((f) => f.family === 'Pokopon P Gothic').text;
+      for (const shown of ['ぽこぽん', '設定', '開始', '終了', 'Ｆ', '９', '残り時間', 'お知らせ']) {
+        for (const c of shown) {
+          assert.ok(pGothic.includes(c), `${c} of ${shown} is missing from Pokopon P Gothic`);
+        }
+      }
+    });
+
+    for (const { family, text } of shippedFaces()) {
+      test(`${family} draws its characters as ${original[family]} does`, async () => {
+        const differing = await page.evaluate(
+          async (shipped, installed, characters) => {
+            await document.fonts.load(`24px "${shipped}"`, characters);
+            const canvas = document.createElement('canvas');
+            canvas.width = 40;
+            canvas.height = 40;
+            const context = canvas.getContext('2d', { willReadFrequently: true });
+            const draw = (face, c) => {
+              context.fillStyle = '#fff';
+              context.fillRect(0, 0, 40, 40);
+              context.fillStyle = '#000';
+              context.font = `24px "${face}"`;
+              context.fillText(c, 4, 30);
+              return Array.from(context.getImageData(0, 0, 40, 40).data).join(',');
+            };
+            const blank = draw(shipped, '');
+            const wrong = [];
+            for (const c of characters) {
+              const own = draw(shipped, c);
+              if (c.trim() !== '' && own === blank) {
+                wrong.push(`${c} (blank)`);
+              } else if (own !== draw(installed, c)) {
+                wrong.push(c);
+              }
+            }
+            return wrong;
+          },
+          family,
+          original[family],
+          text,
+        );
+        assert.deepEqual(differing, []);
+      });
+    }
+
+    test('each design family names its installed faces first and the shipped face last', async () => {
+      const stacks = await page.evaluate(() => {
+        const out = {};
+        for (const family of ['ＭＳ Ｐゴシック', 'HG創英角ﾎﾟｯﾌﾟ体', 'HGP創英角ﾎﾟｯﾌﾟ体', 'HG正楷書体-PRO']) {
+          const element = document.createElement('span');
+          element.dataset.font = family;
+          document.body.append(element);
+          out[family] = getComputedStyle(element).fontFamily;
+          element.remove();
+        }
+        return out;
+      });
+      for (const [family, stack] of Object.entries(stacks)) {
+        assert.match(stack, new RegExp(`^"?${family}"?,`), `${family}: ${stack}`);
+      }
+      assert.match(stacks['ＭＳ Ｐゴシック'], /"Pokopon P Gothic", sans-serif$/);
+      assert.match(stacks['HGP創英角ﾎﾟｯﾌﾟ体'], /"Pokopon P Gothic", sans-serif$/);
+      assert.match(stacks['HG創英角ﾎﾟｯﾌﾟ体'], /"Pokopon Gothic", sans-serif$/);
+      assert.match(stacks['HG正楷書体-PRO'], /IPAMincho, serif$/);
+    });
+  });
+}
