@@ -9,7 +9,8 @@ endif()
 # GoogleTest's own options; its subprojects read them as cache entries.
 set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-# Windows' own locks and thread-local storage rather than winpthread's.
+# Windows' own locks and thread-local storage rather than winpthread's; WebAssembly built here has
+# no threads at all.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 
 # Our warning options (-Werror among them) are for our own code; SYSTEM keeps GoogleTest's headers

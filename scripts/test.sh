@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the Linux build's, then the Windows builds'
-# under Wine. Usage: scripts/test.sh [all|release|debug|asan|win64|win32] (all unless told).
+# under Wine, then the WebAssembly build's under node.
+# Usage: scripts/test.sh [all|release|debug|asan|win64|win32|web] (all unless told).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-all}
@@ -21,6 +22,10 @@ run() {
       xvfb-run -a -s "-screen 0 1280x800x24" "${ctest[@]}"
     fi
     ;;
+  web)
+    # Under node: no display, no toolkit.
+    ctest --preset "$1" -j"$(nproc)"
+    ;;
   *)
     # The Qt window tests run without a display.
     QT_QPA_PLATFORM=offscreen ctest --preset "$1" -j"$(nproc)"
@@ -29,7 +34,7 @@ run() {
 }
 
 if [ "$preset" = all ]; then
-  for p in release win64 win32; do
+  for p in release win64 win32 web; do
     run "$p"
   done
 else
