@@ -17,6 +17,8 @@ constexpr int LetterBoxHeight = 16;
 constexpr int EraseHeight = 41;
 constexpr int RiseHalfWidth = 15;
 constexpr int SinkHeight = 29;
+// The letter's cell begins two units inside the letter box.
+constexpr int LetterCellLeft = -LetterBoxWidth / 2 + 2;
 } // namespace
 
 Playfield::Playfield(GameState& state, PresentTo presentTo, Repaint repaint)
@@ -32,6 +34,10 @@ void Playfield::SetScale(Scale scale) {
     FontSpec letters = LetterFont();
     letters.PixelSize = scale_.Px(letters.PixelSize);
     grImage_.Canvas().SetFont(letters);
+    // The letter box, which ClearLetter clears, as seen from the letter's cell.
+    const int cellLeft = scale_.Px(LetterCellLeft);
+    grImage_.Canvas().SetInkBox(TRect{scale_.Px(-LetterBoxWidth / 2) - cellLeft, 0,
+                                      scale_.Px(LetterBoxWidth / 2) - cellLeft, scale_.Px(LetterBoxHeight)});
 }
 
 TRect Playfield::Around(int x, int y, int left, int top, int right, int bottom) const {
@@ -144,7 +150,7 @@ void Playfield::DrawRise(int slot, int step) {
 void Playfield::DrawLetter(int slot) {
     const TPokopon& p = s_.Slot(slot);
     ClearLetterBox(p);
-    const int x = scale_.Px(p.X) + scale_.Px(-LetterBoxWidth / 2 + 2);
+    const int x = scale_.Px(p.X) + scale_.Px(LetterCellLeft);
     const int y = scale_.Px(p.Y);
     Canvas& c = grImage_.Canvas();
     c.TextOut(x, y, p.Text);

@@ -4,6 +4,7 @@
 #include "TColor.h"
 #include "TRect.h"
 
+#include <optional>
 #include <string>
 
 namespace pokopon {
@@ -29,6 +30,13 @@ class Canvas {
     void SetFont(const FontSpec& font) { font_ = font; }
     [[nodiscard]] TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor color) { fontColor_ = color; }
+    // Where the text's ink keeps, from the top-left corner of the cell TextOut writes; without one,
+    // the cell. A back end whose face inks past it at the font's size takes the face smaller, the
+    // cell keeping the font's character height. The desktops' faces keep within the letters' box at
+    // their sizes (tests/drawing/LetterTest.cpp) and are taken as they are; the browser's are
+    // measured.
+    [[nodiscard]] const std::optional<TRect>& InkBox() const { return inkBox_; }
+    void SetInkBox(const std::optional<TRect>& box) { inkBox_ = box; }
 
     [[nodiscard]] TRect ClipRect() const;
 
@@ -72,6 +80,7 @@ class Canvas {
     int penWidth_ = 1;
     FontSpec font_;
     TColor fontColor_ = BlackColor;
+    std::optional<TRect> inkBox_;
     int penX_ = 0;
     int penY_ = 0;
 };

@@ -7,6 +7,10 @@ namespace pokopon {
 // The application's title: the caption of its error box.
 inline constexpr const char* ApplicationTitle = "pokopon";
 
+// The Yes/No question's buttons, as they read on a Japanese desktop, mnemonics included.
+inline constexpr const char* YesButtonCaption = "はい(&Y)";
+inline constexpr const char* NoButtonCaption = "いいえ(&N)";
+
 // The standard error box: modal, with the critical icon, one OK button, ApplicationTitle as caption
 // and `text` (UTF-8). Returns when the player has closed it; timers keep running meanwhile.
 void ShowErrorBox(const std::string& text);

@@ -1,13 +1,10 @@
-// pokopon-glyphs: prints every character the game shows, by the font family it is shown in, so
-// that the page's web fonts are cut to exactly those characters. It reads the form's design and
-// the key table, and plays the real window rules against plain controls to catch each caption, box
-// and error text where it is made: a text added to the game reaches the fonts without a list kept
-// by hand.
+// pokopon-glyphs: prints every character the game shows, so that the page's web font is cut to
+// exactly those characters. It reads the form's design and the key table, and plays the real
+// window rules against plain controls to catch each caption, box and error text where it is made:
+// a text added to the game reaches the font without a list kept by hand.
 //
-// Output: one line per family that shows any text, the form's own family first,
-// "family<TAB>characters", the characters in code point order.
+// Output: the characters in code point order, on one line.
 #include "core/Countdown.h"
-#include "drawing/LetterFont.h"
 #include "platform/ExceptionBox.h"
 #include "tests/support/FakeControls.h"
 #include "ui/shared/FormDesign.h"
@@ -15,7 +12,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -67,61 +63,43 @@ std::string Utf8(char32_t point) {
 
 class Glyphs {
   public:
-    void Add(const std::string& family, std::string_view text) {
+    void Add(std::string_view text) {
         for (const char32_t point : CodePoints(text)) {
-            byFamily_[family].insert(point);
+            points_.insert(point);
         }
     }
-    void Print(const std::string& first) const {
-        PrintLine(first);
-        for (const auto& [family, points] : byFamily_) {
-            if (family != first) {
-                PrintLine(family);
-            }
-        }
-    }
-
-  private:
-    void PrintLine(const std::string& family) const {
-        std::string line = family + '\t';
-        for (const char32_t point : byFamily_.at(family)) {
+    void Print() const {
+        std::string line;
+        for (const char32_t point : points_) {
             line += Utf8(point);
         }
         std::puts(line.c_str());
     }
 
-    std::map<std::string, std::set<char32_t>> byFamily_;
+  private:
+    std::set<char32_t> points_;
 };
 
-std::string FamilyOf(Control control) {
-    return DesignOf(NameOf(control)).Font.Family;
-}
-
-std::string FamilyOf(Edit edit) {
-    return DesignOf(testing::NameOf(edit)).Font.Family;
-}
-
-// The form's controls as plain values, noting each text as it is shown, in the family of the
-// control that shows it; the boxes are the page's own, in the form's font.
+// The form's controls as plain values, noting each text as it is shown.
 class NotingControls : public testing::FakeControls {
   public:
     explicit NotingControls(Glyphs& glyphs) : glyphs_(glyphs) {}
 
     void SetCaption(Control control, const std::string& caption) override {
-        glyphs_.Add(FamilyOf(control), caption);
+        glyphs_.Add(caption);
         FakeControls::SetCaption(control, caption);
     }
     void SetEditText(Edit edit, const std::string& text) override {
-        glyphs_.Add(FamilyOf(edit), text);
+        glyphs_.Add(text);
         FakeControls::SetEditText(edit, text);
     }
     void AskYesNo(const std::string& caption, const std::string& text,
                   std::function<void(bool yes)> answered) override {
-        glyphs_.Add(Form1Design().Font.Family, caption + text);
+        glyphs_.Add(caption + text);
         FakeControls::AskYesNo(caption, text, std::move(answered));
     }
     void ShowError(const std::string& text) override {
-        glyphs_.Add(Form1Design().Font.Family, ShortenedInMiddle(text));
+        glyphs_.Add(ShortenedInMiddle(text));
         FakeControls::ShowError(text);
     }
 
@@ -188,28 +166,23 @@ void PlayTheRules(Glyphs& glyphs) {
 
 void AddDesign(Glyphs& glyphs) {
     const FormDesign& form = Form1Design();
-    glyphs.Add(form.Font.Family, form.Caption);
+    glyphs.Add(form.Caption);
     for (const MenuDesign& menu : MenuDesigns) {
-        glyphs.Add(form.Font.Family, menu.Caption);
+        glyphs.Add(menu.Caption);
     }
     for (const ControlDesign& control : ControlDesigns()) {
-        glyphs.Add(control.Font.Family, control.Caption);
+        glyphs.Add(control.Caption);
     }
-    const std::string radioFamily = DesignOf("RadioGroup1").Font.Family;
     for (int item = 0; item < RadioGroup1ItemCount; ++item) {
-        glyphs.Add(radioFamily, RadioGroup1Item(item));
+        glyphs.Add(RadioGroup1Item(item));
     }
     for (const std::string_view letter : KeyTable) {
-        glyphs.Add(LetterFont().Family, letter);
+        glyphs.Add(letter);
     }
     // What a player types shows in the edits, and in the error box that refuses it.
-    std::string typed;
     for (char c = 0x20; c < 0x7F; ++c) {
-        typed += c;
+        glyphs.Add(std::string_view(&c, 1));
     }
-    glyphs.Add(FamilyOf(Edit::PokCountEdit), typed);
-    glyphs.Add(FamilyOf(Edit::LimitTimeEdit), typed);
-    glyphs.Add(form.Font.Family, typed);
 }
 
 } // namespace
@@ -219,7 +192,7 @@ int main() {
         Glyphs glyphs;
         AddDesign(glyphs);
         PlayTheRules(glyphs);
-        glyphs.Print(Form1Design().Font.Family);
+        glyphs.Print();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pokopon-glyphs: %s\n", error.what());
         return 1;

@@ -19,8 +19,8 @@ bool AskYesNo(const std::string& caption, const std::string& text) {
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     // The game speaks Japanese whatever the desktop's language: the buttons read as they do on a
     // Japanese desktop.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8(YesButtonCaption));
+    box.button(QMessageBox::No)->setText(QString::fromUtf8(NoButtonCaption));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

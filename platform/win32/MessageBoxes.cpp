@@ -28,8 +28,8 @@ LRESULT CALLBACK YesNoBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM
         const LRESULT result = CallWindowProcW(original, box, message, wParam, lParam);
         // The game speaks Japanese whatever the language of Windows: the buttons read as they do
         // on a Japanese desktop, mnemonics included, before the box is first shown.
-        SetDlgItemTextW(box, IDYES, L"はい(&Y)");
-        SetDlgItemTextW(box, IDNO, L"いいえ(&N)");
+        SetDlgItemTextW(box, IDYES, Utf16(YesButtonCaption).c_str());
+        SetDlgItemTextW(box, IDNO, Utf16(NoButtonCaption).c_str());
         EnableMenuItem(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
         return result;
     }

@@ -1,14 +1,14 @@
-// The page's web fonts: each shipped face draws every character it was cut to exactly as the
-// installed IPA face it was cut from, and the design's families end in it.
+// The page's web font draws every character it was cut to exactly as the installed IPA face it was
+// cut from.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { browserNames, launch } from './support/browsers.mjs';
-import { blankFolder } from './support/folders.mjs';
+import { offlineFolder } from './support/folders.mjs';
 import { startServer } from './support/page-server.mjs';
 
-const css = await readFile(join(blankFolder, 'fonts', 'fonts.css'), 'utf8');
+const css = await readFile(join(offlineFolder, 'fonts', 'fonts.css'), 'utf8');
 
 // The @font-face rules: family and the characters of its unicode-range.
 function shippedFaces() {
@@ -25,7 +25,7 @@ function shippedFaces() {
   }
   return faces;
 }
-const original = { 'Pokopon P Gothic': 'IPAPGothic', 'Pokopon Gothic': 'IPAGothic', 'Pokopon Mincho': 'IPAMincho' };
+const original = { 'Pokopon P Gothic': 'IPAPGothic' };
 
 for (const name of browserNames) {
   describe(`web fonts in ${name}`, () => {
@@ -33,29 +33,24 @@ for (const name of browserNames) {
     let browser;
     let page;
     before(async () => {
-      server = await startServer(blankFolder);
+      server = await startServer(offlineFolder);
       browser = await launch(name, { unhinted: true });
       page = await browser.newPage();
       await page.goto(server.url);
-      await page.evaluate(async () => {
-        const link = document.createElement('link');
-        link.rel = 'stylesheet';
-        link.href = 'fonts/fonts.css';
-        const loaded = new Promise((resolve) => link.addEventListener('load', resolve));
-        document.head.append(link);
-        await loaded;
-      });
     });
     after(async () => {
       await browser?.close();
       await server?.stop();
     });
 
-    test('two faces are shipped, cut to the game characters', () => {
+    test('one face is shipped, cut to the game characters', () => {
       const faces = shippedFaces();
-      assert.deepEqual(faces.map((f) => f.family).sort(), ['Pokopon Gothic', 'Pokopon P Gothic']);
+      assert.deepEqual(
+        faces.map((f) => f.family),
+        ['Pokopon P Gothic'],
+      );
       const pGothic = faces.find((f) => f.family === 'Pokopon P Gothic').text;
-      for (const shown of ['ぽこぽん', '設定', '開始', '終了', 'Ｆ', '９', '残り時間', 'お知らせ']) {
+      for (const shown of ['ぽこぽん', '設定', '開始', '終了', 'Ｆ', '９', '残り時間', 'お知らせ', '講評', '神', 'はい', 'いいえ']) {
         for (const c of shown) {
           assert.ok(pGothic.includes(c), `${c} of ${shown} is missing from Pokopon P Gothic`);
         }
@@ -98,26 +93,5 @@ for (const name of browserNames) {
         assert.deepEqual(differing, []);
       });
     }
-
-    test('each design family names its installed faces first and the shipped face last', async () => {
-      const stacks = await page.evaluate(() => {
-        const out = {};
-        for (const family of ['ＭＳ Ｐゴシック', 'HG創英角ﾎﾟｯﾌﾟ体', 'HGP創英角ﾎﾟｯﾌﾟ体', 'HG正楷書体-PRO']) {
-          const element = document.createElement('span');
-          element.dataset.font = family;
-          document.body.append(element);
-          out[family] = getComputedStyle(element).fontFamily;
-          element.remove();
-        }
-        return out;
-      });
-      for (const [family, stack] of Object.entries(stacks)) {
-        assert.match(stack, new RegExp(`^"?${family}"?,`), `${family}: ${stack}`);
-      }
-      assert.match(stacks['ＭＳ Ｐゴシック'], /"Pokopon P Gothic", sans-serif$/);
-      assert.match(stacks['HGP創英角ﾎﾟｯﾌﾟ体'], /"Pokopon P Gothic", sans-serif$/);
-      assert.match(stacks['HG創英角ﾎﾟｯﾌﾟ体'], /"Pokopon Gothic", sans-serif$/);
-      assert.match(stacks['HG正楷書体-PRO'], /IPAMincho, serif$/);
-    });
   });
 }

@@ -6,13 +6,6 @@
 
 namespace pokopon {
 
-FormServices::FormServices(FormLogic& logic)
-    : timer1_([&logic] { logic.Timer1Timer(); }), timer2_([&logic] { logic.Timer2Timer(); }) {}
-
-void FormServices::SetTimerInterval(TimerId timer, int ms) {
-    (timer == TimerId::Timer1 ? timer1_ : timer2_).SetInterval(ms);
-}
-
 bool FormServices::PlayTone(int frequency, int durationMs) {
     speaker_.Beep(frequency, durationMs);
     return true;

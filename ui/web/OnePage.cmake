@@ -1,0 +1,14 @@
+# Writes OUT: the page PAGE with its style sheet (STYLE) and its script (SCRIPT) written into it in
+# place of the links to them.
+file(READ ${PAGE} page)
+file(READ ${STYLE} style)
+file(READ ${SCRIPT} script)
+# A script's text may not hold "</script" inside a <script> element.
+string(REPLACE "</script" "<\\/script" script "${script}")
+string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}</style>" page "${page}")
+string(FIND "${page}" "<script src=\"pokopon.js\"></script>" at)
+if(at LESS 0)
+  message(FATAL_ERROR "${PAGE} has no <script src=\"pokopon.js\">")
+endif()
+string(REPLACE "<script src=\"pokopon.js\"></script>" "<script>\n${script}</script>" page "${page}")
+file(WRITE ${OUT} "${page}")

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the page's form script (form.js) does for the form: it makes the controls and reads and
+// sets them, by the names of the form's design.
+
+extern "C" {
+
+// The page itself: its title and colours, the menu bar and the client area below it.
+void pokopon_form_page(const char* caption, const char* background, const char* font);
+void pokopon_form_menu(int index, const char* name, const char* caption, const char* font);
+// One control of the design, by its index there; `labelFor` names the control a label speaks for.
+void pokopon_form_control(int index, const char* name, int kind, const char* parent, int left, int top,
+                          int width, int height, int visible, const char* background, const char* font,
+                          const char* color, int centre, int middle, int wrap, const char* caption,
+                          const char* labelFor);
+void pokopon_form_radio_item(const char* group, int index, const char* caption, int left, int top, int width,
+                             int height);
+// Listens to the page and, once its fonts are there, shows the form (pokopon_shown).
+void pokopon_form_start(const char* letterFont);
+
+// The seed of the game's random generator: the page's ?seed= where it has one (to play a game
+// again, or for a test), else `clockSeed`; the page shows it as Form1's data-seed.
+unsigned pokopon_form_seed(unsigned clockSeed);
+
+void pokopon_form_client_size(int* widthAndHeight);
+double pokopon_form_pixel_ratio();
+
+void pokopon_form_set_caption(const char* name, const char* text);
+void pokopon_form_set_visible(const char* name, int visible);
+void pokopon_form_move(const char* name, int left, int top);
+void pokopon_form_size(const char* name, int* widthAndHeight);
+// The edit's text, made with malloc.
+char* pokopon_form_value(const char* name);
+void pokopon_form_set_value(const char* name, const char* text);
+int pokopon_form_checked(const char* name);
+void pokopon_form_set_checked(const char* name, int checked);
+void pokopon_form_set_enabled(const char* name, int enabled);
+void pokopon_form_focus(const char* name);
+// The game has ended: the form gives way to a board that says so, with a way to play again.
+void pokopon_form_closed(const char* caption, const char* text, const char* again);
+
+} // extern "C"

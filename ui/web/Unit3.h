@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/web/PagePicture.h"
+#include "ui/shared/FormClocks.h"
+#include "ui/shared/FormLogic.h"
+#include "ui/shared/KeyRoute.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The game's one window as a web page. It makes the page's elements from the form's design and
+// forwards their events to the handlers, which are written once in FormLogic; it gives those its
+// controls. Each element's id is the control's name in the design. The playfield, DispImage, is a
+// <canvas> at the display's pixels, painted from GrImage; GrImage and TempImage are never shown, so
+// they have no element.
+class TForm1 : public pokopon::FormClocks {
+  public:
+    TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // The page has laid itself out with its fonts: FormShow for its client area.
+    void Shown();
+    // The page's client area changed size.
+    void Resized();
+
+    // A key pressed on the page, outside the boxes: its KeyboardEvent's code and key, the modifiers
+    // held and the id of the element with the focus. True when the page is to do nothing more with
+    // it (preventDefault).
+    bool KeyDown(std::string_view code, std::string_view key, bool shift, bool ctrl, bool alt,
+                 std::string_view focus);
+    // A menu item, by its place on the bar; a control, by its place in the design.
+    void MenuClick(std::size_t item);
+    void ControlClick(std::size_t control);
+    void ControlDblClick(std::size_t control);
+    [[nodiscard]] bool InGame() { return logic_.State().Phase != pokopon::PhaseIdle; }
+    // Whether leaving the page asks the browser's question first: always, as closing the window
+    // asks, until the game has ended.
+    [[nodiscard]] bool AsksBeforeLeaving() const { return !ended_; }
+
+    // The controls, for the handlers.
+    void SetCaption(pokopon::Control control, const std::string& caption) override;
+    void SetVisible(pokopon::Control control, bool visible) override;
+    void Move(pokopon::Control control, int left, int top) override;
+    pokopon::ControlSize SizeOf(pokopon::Control control) override;
+    std::string EditText(pokopon::Edit edit) override;
+    void SetEditText(pokopon::Edit edit, const std::string& text) override;
+    int CharacterSetIndex() override;
+    void SetItemIndex(int index) override;
+    bool SoundsOn() override;
+    void SetMenusEnabled(bool enabled) override;
+    void RepaintPlayfield(const pokopon::TRegion& changed) override;
+    void FocusWindow() override;
+    bool PlayTone(int frequency, int durationMs) override;
+    void AskYesNo(const std::string& caption, const std::string& text,
+                  std::function<void(bool yes)> answered) override;
+    void ShowError(const std::string& text) override;
+    void Quit() override;
+
+  private:
+    static std::uint32_t PageSeed();
+    void MakeControls();
+    [[nodiscard]] pokopon::KeyFocus FocusOf(std::string_view id) const;
+    // What the desktops' toolkits do with a key that is not the game's: Tab among the settings
+    // panel's controls, Alt with a control's letter.
+    bool PlatformKey(const pokopon::KeyPress& press, std::string_view focus);
+    void MoveFocus(std::string_view from, bool backwards);
+    bool PressMnemonic(char letter);
+    [[nodiscard]] pokopon::ControlSize ClientArea() const;
+
+    pokopon::FormLogic logic_{*this, PageSeed, pokopon::PresentTo::Window};
+    pokopon::PagePicture field_{"DispImage"};
+    bool shown_ = false;
+    bool menusEnabled_ = true;
+    bool panelShown_ = false;
+    // Quit: nothing runs any more.
+    bool ended_ = false;
+};
