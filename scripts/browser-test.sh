@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Runs the page's tests in headless Chromium and Firefox (tests/web/, node's test runner driving
 # Debian's chromium and firefox-esr through puppeteer-core at the version its lockfile pins). It
-# installs what is missing first, builds the page (scripts/web.sh) and makes the folders the tests
-# serve besides it: the blank page with one canvas, and a page with the web font and the offline
-# files.
+# installs what is missing first, builds the page (scripts/web.sh) and the blank page with one
+# canvas that the benchmarks set it beside.
 # Usage: scripts/browser-test.sh [test files...] (all of tests/web/ unless told)
 # POKOPON_BROWSERS=chromium (or firefox) narrows the browsers.
 set -euo pipefail
@@ -19,12 +18,9 @@ if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.pokopon-lock; th
 fi
 
 bash scripts/web.sh >/dev/null
-rm -rf build/web-blank build/web-offline
-mkdir -p build/web-blank build/web-offline
+rm -rf build/web-blank
+mkdir -p build/web-blank
 cp tests/web/fixtures/blank/index.html build/web-blank/
-cp tests/web/fixtures/offline/index.html build/web-offline/
-bash scripts/web-fonts.sh build/web-offline >/dev/null
-bash scripts/web-offline.sh build/web-offline >/dev/null
 
 if [ $# -eq 0 ]; then
   set -- tests/web/*.test.mjs

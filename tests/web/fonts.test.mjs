@@ -1,14 +1,15 @@
-// The page's web font draws every character it was cut to exactly as the installed IPA face it was
-// cut from.
+// The page's web font: it draws every character it was cut to exactly as the installed IPA face it
+// was cut from, every control's font list ends in it, and it has every character the page shows.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { browserNames, launch } from './support/browsers.mjs';
-import { offlineFolder } from './support/folders.mjs';
+import { pageFolder } from './support/folders.mjs';
+import { alt } from './support/game.mjs';
 import { startServer } from './support/page-server.mjs';
 
-const css = await readFile(join(offlineFolder, 'fonts', 'fonts.css'), 'utf8');
+const css = await readFile(join(pageFolder, 'fonts', 'fonts.css'), 'utf8');
 
 // The @font-face rules: family and the characters of its unicode-range.
 function shippedFaces() {
@@ -33,10 +34,11 @@ for (const name of browserNames) {
     let browser;
     let page;
     before(async () => {
-      server = await startServer(offlineFolder);
+      server = await startServer(pageFolder);
       browser = await launch(name, { unhinted: true });
       page = await browser.newPage();
       await page.goto(server.url);
+      await page.waitForSelector('#Form1[data-seed]');
     });
     after(async () => {
       await browser?.close();
@@ -93,5 +95,32 @@ for (const name of browserNames) {
         assert.deepEqual(differing, []);
       });
     }
+
+    test('every element that shows text names the shipped face last, before the generic family', async () => {
+      const lists = await page.$$eval('#Form1, #Form1 *', (elements) =>
+        elements
+          .filter(
+            (e) =>
+              e.matches('input[type=text], button') ||
+              [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim() !== ''),
+          )
+          .map((e) => [e.id || e.parentElement.id, getComputedStyle(e).fontFamily]),
+      );
+      assert.ok(lists.length > 20, `${lists.length} elements show text`);
+      for (const [id, list] of lists) {
+        assert.match(list, /"Pokopon P Gothic", sans-serif$/, `${id}: ${list}`);
+      }
+    });
+
+    test('the face has every character the page shows, its boxes too', async () => {
+      const [{ text }] = shippedFaces();
+      const shown = await page.evaluate(() => document.getElementById('Form1').textContent);
+      await alt(page, 'Q');
+      await page.waitForSelector('#YesNoBox[open]');
+      const box = await page.$eval('#YesNoBox', (b) => b.textContent);
+      await page.keyboard.press('Escape');
+      const missing = [...new Set(shown + box)].filter((c) => c.trim() !== '' && !text.includes(c));
+      assert.deepEqual(missing, []);
+    });
   });
 }

@@ -1,9 +1,11 @@
 // The page installable and playable offline: its manifest names the game's icon at the sizes an
-// installed app asks for, and once loaded it loads again, fonts and all, with the server stopped.
+// installed app asks for, and once loaded it loads again with the server stopped, its font too,
+// and plays.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { browserNames, launch } from './support/browsers.mjs';
-import { offlineFolder } from './support/folders.mjs';
+import { pageFolder } from './support/folders.mjs';
+import { alt, waitShown } from './support/game.mjs';
 import { startServer } from './support/page-server.mjs';
 
 for (const name of browserNames) {
@@ -12,9 +14,11 @@ for (const name of browserNames) {
     let browser;
     let page;
     before(async () => {
-      server = await startServer(offlineFolder);
+      server = await startServer(pageFolder);
       browser = await launch(name);
       page = await browser.newPage();
+      // The leave-page question the page asks once a player has touched it.
+      page.on('dialog', (dialog) => dialog.accept().catch(() => {}));
       await page.goto(server.url);
     });
     after(async () => {
@@ -40,7 +44,7 @@ for (const name of browserNames) {
       );
     });
 
-    test('reloaded with the server stopped, the page and its fonts come from the cache', async () => {
+    test('reloaded with the server stopped, the page comes from the cache and plays', async () => {
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         if (!navigator.serviceWorker.controller) {
@@ -49,13 +53,28 @@ for (const name of browserNames) {
       });
       await server.stop();
       await page.reload();
-      const shown = await page.evaluate(async () => {
-        // A face that an installed one makes unneeded is fetched only when asked for.
-        const faces = await document.fonts.load('12px "Pokopon P Gothic"', 'ぽ').catch(() => []);
-        return { text: document.getElementById('text').textContent, faces: faces.map((f) => f.family.replaceAll('"', '')) };
-      });
-      assert.equal(shown.text, 'ぽこぽん');
-      assert.ok(shown.faces.includes('Pokopon P Gothic'), `loaded faces: ${shown.faces}`);
+      await page.waitForSelector('#Form1[data-seed]');
+      // A face that an installed one makes unneeded is fetched only when asked for.
+      const faces = await page.evaluate(async () =>
+        (await document.fonts.load('12px "Pokopon P Gothic"', 'ぽ').catch(() => [])).map((f) => f.family),
+      );
+      assert.deepEqual(faces.map((f) => f.replaceAll('"', '')), ['Pokopon P Gothic']);
+      await alt(page, 'S');
+      await waitShown(page, 'IntroPanel');
+      // The greeting draws its moles: the field is no longer only its background.
+      await page.waitForFunction(
+        () => {
+          const canvas = document.getElementById('DispImage');
+          const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+          for (let i = 0; i < data.length; i += 4) {
+            if (data[i] !== 0xdd || data[i + 1] !== 0xff || data[i + 2] !== 0xdd) {
+              return true;
+            }
+          }
+          return false;
+        },
+        { timeout: 10000, polling: 100 },
+      );
     });
   });
 }

@@ -7,4 +7,3 @@ export const repository = fileURLToPath(new URL('../../..', import.meta.url));
 export const pageFolder = resolve(repository, process.env.POKOPON_WEB ?? 'out/web');
 export const singleFileFolder = resolve(repository, process.env.POKOPON_WEB_SINGLE ?? 'out/web-single');
 export const blankFolder = resolve(repository, process.env.POKOPON_WEB_BLANK ?? 'build/web-blank');
-export const offlineFolder = resolve(repository, process.env.POKOPON_WEB_OFFLINE ?? 'build/web-offline');
