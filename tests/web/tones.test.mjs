@@ -125,7 +125,8 @@ for (const name of browserNames) {
         const [low, high, ms] = i % 2 === 0 ? [400, 600, 70] : [600, 1000, 40];
         assert.ok(tone.hz >= low && tone.hz < high && tone.ms === ms, `squeak ${i}: ${JSON.stringify(tone)}`);
         if (i % 2 === 1) {
-          assert.ok(Math.abs(tone.start - greeting[i - 1].stop) < 1, 'the second squeak follows the first');
+          // Within the clock's grain: Firefox gives performance.now() in whole milliseconds.
+          assert.ok(Math.abs(tone.start - greeting[i - 1].stop) < 3, 'the second squeak follows the first');
         }
       });
 

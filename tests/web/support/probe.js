@@ -23,7 +23,7 @@
   addEventListener(
     'keydown',
     (event) => {
-      task = { at: now(), code: event.code, key: event.key, presents: 0, lastPresent: 0 };
+      task = { at: now(), stamp: event.timeStamp, code: event.code, key: event.key, presents: 0, lastPresent: 0 };
       probe.keys.push(task);
     },
     true,
