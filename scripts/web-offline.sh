@@ -18,7 +18,7 @@ done
 
 links='<link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icon-32.png">
-<script src="register-offline.js"></script>'
+<script src="register-offline.js" defer></script>'
 /usr/bin/python3 -c '
 import re, sys
 path, links = sys.argv[1], sys.argv[2]

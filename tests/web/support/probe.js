@@ -1,7 +1,8 @@
 // Put into a page before its own scripts (page.evaluateOnNewDocument) by the tests and the
 // benchmarks. It notes the time of every present on a canvas (putImageData), and which task made
 // it: a key press as the page's listeners get it, or a timeout's callback (the page's clock wakes
-// by timeouts), with each callback's start and end. It changes nothing the page does.
+// by timeouts), with each callback's start and end and when it was asked for. It changes nothing
+// the page does.
 (() => {
   const probe = { presents: [], keys: [], wakes: [], afterWake: null };
   window.pokoponProbe = probe;
@@ -34,8 +35,10 @@
     if (typeof callback !== 'function') {
       return setTimeoutBefore.call(this, callback, delay, ...rest);
     }
+    // When the page asked to be woken: a timer's expiry on its grid, the wake-up's delay aside.
+    const due = now() + Math.max(0, Number(delay) || 0);
     const wake = (...args) => {
-      task = { start: now(), end: 0, presents: 0, lastPresent: 0 };
+      task = { due, start: now(), end: 0, presents: 0, lastPresent: 0 };
       try {
         callback(...args);
       } finally {
