@@ -13,12 +13,19 @@
 
 namespace pokopon::testing {
 
-// The cell that the letter font writes for `text` with its corner at (x, y).
+// The cell that `canvas` writes for `text` with its corner at (x, y).
+inline TRect LetterCell(const Canvas& canvas, int x, int y, const std::string& text) {
+    const TSize cell = canvas.TextExtent(text);
+    return {x, y, x + cell.Width, y + cell.Height};
+}
+
+// The cell that the letter font writes for `text` with its corner at (x, y), on a canvas with no
+// ink box: where a back end fits its face to the field's letter box, the field's own canvas says
+// what it writes.
 inline TRect LetterCell(int x, int y, const std::string& text) {
     Bitmap scratch(1, 1);
     scratch.Canvas().SetFont(LetterFont());
-    const TSize cell = scratch.Canvas().TextExtent(text);
-    return {x, y, x + cell.Width, y + cell.Height};
+    return LetterCell(scratch.Canvas(), x, y, text);
 }
 
 inline TRect Union(const TRect& a, const TRect& b) {

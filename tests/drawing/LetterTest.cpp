@@ -49,7 +49,7 @@ TEST_F(Letters, ClearLetterTakesAwayEveryLetterWhole) {
     for (const std::string_view letter : KeyTable) {
         RaiseFully(0, 100, 100, std::string(letter));
         field.ClearLetter(0);
-        const TRect cell = LetterCell(93, 100, std::string(letter));
+        const TRect cell = LetterCell(field.GrImage().Canvas(), 93, 100, std::string(letter));
         SCOPED_TRACE(std::string(letter));
         ExpectBackground(Union({91, 100, 109, 116}, cell));
         field.EraseCell(0);

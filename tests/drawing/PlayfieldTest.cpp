@@ -138,8 +138,9 @@ TEST_F(PlayfieldOps, LetterIsWrittenAtItsPointOverAClearedBox) {
     expected.Canvas().FillRect(expected.ClientRect());
     expected.Canvas().SetFont(LetterFont());
     expected.Canvas().SetFontColor(LetterColor);
+    expected.Canvas().SetInkBox(field.GrImage().Canvas().InkBox());
     expected.Canvas().TextOut(93, 100, "Ｆ");
-    const TRect cell = LetterCell(93, 100, "Ｆ");
+    const TRect cell = LetterCell(field.GrImage().Canvas(), 93, 100, "Ｆ");
     ExpectAreaIs(cell, Snapshot(expected), cell.Left, cell.Top);
     // The rest of the box is cleared to the background.
     ExpectBackground({91, 100, 93, 116});

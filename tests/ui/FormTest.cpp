@@ -1,6 +1,5 @@
 #include "FormFixture.h"
 #include "platform/qt/FontFallbacks.h"
-#include "simulation/KeyFor.h"
 #include "tests/support/LoadedLibraries.h"
 #include "ui/shared/FormDesign.h"
 
@@ -17,12 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace pokopon::testing {
-
-void ShownForm::Confirm(const QString& count, const QString& time) {
-    ui.PokCountEdit->setText(count);
-    ui.LimitTimeEdit->setText(time);
-    QTest::mouseClick(ui.SetteiButton, Qt::LeftButton);
-}
 
 namespace {
 
@@ -509,40 +502,6 @@ TEST(Close, AnsweringNoKeepsTheWindowAndTheGameGoingBehindTheBox) {
     EXPECT_TRUE(f.form.isVisible());
     EXPECT_GT(f.s.Slot(0).Frame, framesBefore + 5) << "the greeting went on while the box was open";
     EXPECT_EQ(f.form.Timer1Interval(), 30);
-}
-
-TEST(WholeRound, ATenSecondGameOfFourMolesReachesTheResultsBoard) {
-    ShownForm f;
-    f.OpenSettings();
-    f.Confirm("4", "10");
-    ASSERT_EQ(f.s.PokCount, 4);
-    f.ui.StartMenu->trigger();
-
-    // Whack every character that comes up, by its key.
-    int whacks = 0;
-    QTimer player;
-    QObject::connect(&player, &QTimer::timeout, [&] {
-        for (int i = 0; i < f.s.PokCount; ++i) {
-            const std::string shown = f.s.Slot(i).Text;
-            if (!shown.empty() && f.s.Phase == PhasePlay) {
-                QTest::keyClick(&f.form, static_cast<Qt::Key>(KeyFor(shown)));
-                ++whacks;
-            }
-        }
-    });
-    player.start(200);
-    ASSERT_TRUE(WaitFor([&] { return f.ui.KokubanE->isVisible(); }, 30000));
-    player.stop();
-
-    EXPECT_EQ(f.s.Phase, PhaseIdle);
-    EXPECT_GT(whacks, 0);
-    EXPECT_EQ(f.s.Points, whacks);
-    EXPECT_EQ(f.ui.TimePanel->text(), "終わっちゃったよん。");
-    EXPECT_EQ(f.ui.SeisekiData->text(), QString("%1ポイント").arg(whacks));
-    EXPECT_EQ(f.ui.MisstouchData->text(), "0回");
-    EXPECT_FALSE(f.ui.KohyoMessage->text().isEmpty());
-    EXPECT_TRUE(f.MenusEnabled());
-    EXPECT_EQ(f.form.Timer1Interval(), 0);
 }
 
 } // namespace

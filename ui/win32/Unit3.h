@@ -28,6 +28,7 @@ class TForm1 : public pokopon::FormServices {
     ~TForm1() override;
 
     [[nodiscard]] HWND Handle() const { return handle_; }
+    pokopon::FormLogic& Logic() { return logic_; }
 
     // Shows the window maximised over the work area of its screen, then lays it out (FormShow).
     void Show();

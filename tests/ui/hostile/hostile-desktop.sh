@@ -229,13 +229,19 @@ closed_by_the_player() {
   start_openbox
   start_game DISPLAY="$display"
   wait_for_window
-  DISPLAY="$display" xdotool windowactivate --sync "$window" key alt+F4
-  local box=""
-  for _ in $(seq 100); do
-    box=$(DISPLAY="$display" xdotool search --name '^お知らせ$' 2>/dev/null || true)
-    [ -n "$box" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its question"
-    sleep 0.1
+  # The window is named before it is mapped, and a window manager that has just started may not
+  # yet hold its key bindings: a press that came too early is pressed again, as a player would.
+  # One that came late and closed the question the first one opened asks it anew.
+  local box="" attempt
+  for attempt in $(seq 5); do
+    DISPLAY="$display" xdotool search --onlyvisible --name '^ぽこぽん$' >/dev/null 2>&1 || { sleep 0.2; continue; }
+    DISPLAY="$display" xdotool windowactivate --sync "$window" key alt+F4
+    for _ in $(seq 30); do
+      box=$(DISPLAY="$display" xdotool search --onlyvisible --name '^お知らせ$' 2>/dev/null || true)
+      [ -n "$box" ] && break 2
+      kill -0 "$pid" 2>/dev/null || fail "the game ended before its question"
+      sleep 0.1
+    done
   done
   [ -n "$box" ] || fail "the question never came"
   DISPLAY="$display" xdotool windowactivate --sync "$box" key Return

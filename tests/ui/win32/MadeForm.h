@@ -12,18 +12,29 @@
 
 namespace pokopon {
 
-// The game's window as the game makes it, laid out as on its first show but never shown: its
-// controls, menu and fonts are there to read.
+// The game's window as the game makes it, laid out as on its first show: its controls, menu and
+// fonts are there to read. Shown on the screen and painted only where a test asks for it.
 class MadeForm : public ::testing::Test {
   protected:
+    enum class Showing {
+        LaidOut,
+        // Shown as the game shows it, and painted.
+        OnScreen,
+    };
+
     void SetUp() override { Remake(); }
     void TearDown() override { End(); }
 
     // A new window in place of the one there was.
-    void Remake() {
+    void Remake(Showing showing = Showing::LaidOut) {
         End();
         form_ = std::make_unique<TForm1>();
-        form_->FormShow();
+        if (showing == Showing::OnScreen) {
+            form_->Show();
+            UpdateWindow(form_->Handle());
+        } else {
+            form_->FormShow();
+        }
     }
 
     // Every window inside the form with its text.

@@ -1,0 +1,93 @@
+// What the screen shows of the playfield: GrImage's own pixels, presented when a handler presents.
+#include "ShownPlayfield.h"
+
+#include <gtest/gtest.h>
+
+namespace pokopon::testing {
+namespace {
+
+// An area of the playfield as the screen shows it now.
+PixelGrid Shown(TForm1& form, const TRect& area) {
+    const QImage shown = form.ShownPlayfield();
+    PixelGrid grid{area, {}};
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        for (int x = area.Left; x < area.Right; ++x) {
+            grid.Colors.push_back(FromPixel(shown.pixel(x, y)));
+        }
+    }
+    return grid;
+}
+
+// A hole presented at (x, y), with the sprites a game would have.
+void PresentHoleAt(ShownForm& f, int x, int y) {
+    for (auto& record : f.s.Pokopons) {
+        record = std::make_unique<TPokopon>();
+    }
+    f.form.Logic().Ops().Field.RebuildSprites(f.s.PokCount);
+    f.s.Slot(0).X = x;
+    f.s.Slot(0).Y = y;
+    f.form.Logic().Ops().Field.DrawHole(0);
+}
+
+// The field is drawn at the screen's pixels, not at the form's size and enlarged: the window shows
+// GrImage's own pixels, as many as the screen has. Run at the design's scale and again at 150 %
+// (QT_SCALE_FACTOR, tests/ui/CMakeLists.txt).
+TEST(WhatTheScreenShows, TheFieldAtTheScreensPixels) {
+    ShownForm f;
+    const qreal ratio = f.form.devicePixelRatioF();
+    const Bitmap& drawn = f.form.Field().GrImage();
+    EXPECT_EQ(drawn.Width(), qRound(f.ui.DispImage->width() * ratio));
+    EXPECT_EQ(drawn.Height(), qRound(f.ui.DispImage->height() * ratio));
+    PresentHoleAt(f, 120, 500);
+    EXPECT_EQ(f.form.Field().PokImageList().At(0).Width(), qRound(CellWidth * ratio));
+    const QImage shown = f.form.ShownPlayfield();
+    ASSERT_EQ(shown.width(), drawn.Width());
+    const TRect hole = OnScreen(f.form, {90, 470, 150, 520});
+    EXPECT_EQ(Shown(f.form, hole), Snapshot(drawn, hole));
+    EXPECT_TRUE(DisplayMatchesPlayfield(f.form));
+}
+
+// The start board comes off the field when a game starts, and the field's fill is presented only
+// by the first tick: until then the screen shows there what was presented before, not the fill.
+TEST(WhatTheScreenShows, UnderTheStartBoardTheLastPresentedPictureUntilTheFirstTick) {
+    ShownForm f;
+    const QRect board = f.ui.KokubanS->geometry();
+    const TRect area{board.left(), board.top(), board.right() + 1, board.bottom() + 1};
+    PresentHoleAt(f, board.center().x(), board.center().y());
+    const PixelGrid presented = Snapshot(f.form.Field().GrImage(), area);
+    ASSERT_NE(presented, Shown(f.form, area)) << "the board covers the hole";
+
+    f.ui.StartMenu->trigger();
+    f.form.Logic().Ops().Clock.SetTimerInterval(TimerId::Timer1, 0); // the first tick waits for the test
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f.ui.KokubanS->isVisible());
+    EXPECT_EQ(Shown(f.form, area), presented);
+
+    f.form.Logic().Timer1Timer();
+    EXPECT_EQ(Shown(f.form, area), Snapshot(f.form.Field().GrImage(), area));
+    const PixelGrid filled{area, std::vector<TColor>(presented.Colors.size(), f.s.BackColor)};
+    EXPECT_EQ(Shown(f.form, area), filled);
+}
+
+// A present is on the screen when the handler that made it returns, not at a later pass of the
+// event loop, when GrImage may hold drawing that is not yet presented.
+TEST(WhatTheScreenShows, NothingDrawnAfterThePresentUntilTheNextPresent) {
+    ShownForm f;
+    PresentHoleAt(f, 100, 100);
+    const TRect area = OnScreen(f.form, {70, 60, 130, 130});
+    const PixelGrid presented = Snapshot(f.form.Field().GrImage(), area);
+    EXPECT_EQ(Shown(f.form, area), presented) << "on the screen without a pass of the event loop";
+
+    f.form.Logic().Ops().Field.SinkAt(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(f.form, area), presented);
+
+    f.form.Logic().Ops().Field.Present();
+    EXPECT_EQ(Shown(f.form, area), Snapshot(f.form.Field().GrImage(), area));
+    EXPECT_NE(Shown(f.form, area), presented);
+}
+
+
+
+} // namespace
+} // namespace pokopon::testing
