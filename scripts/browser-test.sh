@@ -18,6 +18,9 @@ if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.pokopon-lock; th
 fi
 
 bash scripts/web.sh >/dev/null
+# The desktop's frames that the page's pixels are compared with.
+cmake --preset release >/dev/null
+cmake --build --preset release --target pokopon-frames >/dev/null
 rm -rf build/web-blank
 mkdir -p build/web-blank
 cp tests/web/fixtures/blank/index.html build/web-blank/

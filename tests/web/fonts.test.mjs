@@ -3,11 +3,11 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { browserNames, launch } from './support/browsers.mjs';
+import { before, describe, test } from 'node:test';
+import { browserNames } from './support/browsers.mjs';
 import { pageFolder } from './support/folders.mjs';
 import { alt } from './support/game.mjs';
-import { startServer } from './support/page-server.mjs';
+import { servedTo } from './support/served.mjs';
 
 const css = await readFile(join(pageFolder, 'fonts', 'fonts.css'), 'utf8');
 
@@ -30,19 +30,12 @@ const original = { 'Pokopon P Gothic': 'IPAPGothic' };
 
 for (const name of browserNames) {
   describe(`web fonts in ${name}`, () => {
-    let server;
-    let browser;
+    const served = servedTo(name, pageFolder, { unhinted: true });
     let page;
     before(async () => {
-      server = await startServer(pageFolder);
-      browser = await launch(name, { unhinted: true });
-      page = await browser.newPage();
-      await page.goto(server.url);
+      page = await served.browser.newPage();
+      await page.goto(served.server.url);
       await page.waitForSelector('#Form1[data-seed]');
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.stop();
     });
 
     test('one face is shipped, cut to the game characters', () => {

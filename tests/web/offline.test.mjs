@@ -2,28 +2,21 @@
 // installed app asks for, and once loaded it loads again with the server stopped, its font too,
 // and plays.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { browserNames, launch } from './support/browsers.mjs';
+import { before, describe, test } from 'node:test';
+import { browserNames } from './support/browsers.mjs';
 import { pageFolder } from './support/folders.mjs';
 import { alt, waitShown } from './support/game.mjs';
-import { startServer } from './support/page-server.mjs';
+import { servedTo } from './support/served.mjs';
 
 for (const name of browserNames) {
   describe(`offline in ${name}`, () => {
-    let server;
-    let browser;
+    const served = servedTo(name, pageFolder);
     let page;
     before(async () => {
-      server = await startServer(pageFolder);
-      browser = await launch(name);
-      page = await browser.newPage();
+      page = await served.browser.newPage();
       // The leave-page question the page asks once a player has touched it.
       page.on('dialog', (dialog) => dialog.accept().catch(() => {}));
-      await page.goto(server.url);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.stop();
+      await page.goto(served.server.url);
     });
 
     test('the manifest names the game and its icon at 32, 192 and 512 pixels', async () => {
@@ -51,7 +44,7 @@ for (const name of browserNames) {
           await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
         }
       });
-      await server.stop();
+      await served.server.stop();
       await page.reload();
       await page.waitForSelector('#Form1[data-seed]');
       // A face that an installed one makes unneeded is fetched only when asked for.

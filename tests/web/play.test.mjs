@@ -2,8 +2,8 @@
 // key whacks by its code whatever Shift, Caps Lock or an input method does to its character, and
 // the menus' Alt keys open the menus outside a game but score inside one.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { browserNames, launch } from './support/browsers.mjs';
+import { describe, test } from 'node:test';
+import { browserNames } from './support/browsers.mjs';
 import { pageFolder } from './support/folders.mjs';
 import {
   alt,
@@ -17,7 +17,7 @@ import {
   waitForText,
   waitShown,
 } from './support/game.mjs';
-import { startServer } from './support/page-server.mjs';
+import { servedTo } from './support/served.mjs';
 
 // The characters of sets 4 (romaji) and 0 (home row), as their keys.
 const romaji = [...'FGHJBNMRTYUEIDKWOPASZ'];
@@ -56,19 +56,10 @@ function dispatchKey(letter, way) {
 
 for (const name of browserNames) {
   describe(`rounds in ${name}`, () => {
-    let server;
-    let browser;
-    before(async () => {
-      server = await startServer(pageFolder);
-      browser = await launch(name);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.stop();
-    });
+    const served = servedTo(name, pageFolder);
 
     test('a round played by keys ends on the results board with a point or a miss for every key', async (t) => {
-      const page = await openGame(browser, server.url, { seed: 11 });
+      const page = await openGame(served.browser, served.server.url, { seed: 11 });
       await enterSettings(page, { count: 12, time: 10 });
       await startAndWaitForPlay(page, 10);
       const from = await keyMark(page);
@@ -88,7 +79,7 @@ for (const name of browserNames) {
     });
 
     test('a key whacks by its code with Shift, with Caps Lock and while composing', async (t) => {
-      const page = await openGame(browser, server.url, { seed: 12 });
+      const page = await openGame(served.browser, served.server.url, { seed: 12 });
       await enterSettings(page, { count: 12, time: 10, item: 0 });
       await startAndWaitForPlay(page, 10);
       const from = await keyMark(page);
@@ -133,7 +124,7 @@ for (const name of browserNames) {
     });
 
     test('Alt+C, Alt+S and Alt+Q open the menus outside a game and score inside one', async () => {
-      const page = await openGame(browser, server.url, { seed: 13 });
+      const page = await openGame(served.browser, served.server.url, { seed: 13 });
       await alt(page, 'C');
       await waitShown(page, 'SetteiPanel');
       assert.equal(await page.$eval('#StartMenu', (b) => b.disabled), true, 'menus disabled while the panel is open');

@@ -3,11 +3,11 @@
 // their frequencies and lengths, one after another: the refusal's 800 Hz for 100 ms, each mole's
 // two squeaks of the greeting, a whack's two 60 ms tones; and no tick is handled while a tone plays.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { browserNames, launch } from './support/browsers.mjs';
+import { describe, test } from 'node:test';
+import { browserNames } from './support/browsers.mjs';
 import { pageFolder } from './support/folders.mjs';
 import { enterSettings, openGame, results, startAndWaitForPlay, textOf } from './support/game.mjs';
-import { startServer } from './support/page-server.mjs';
+import { servedTo } from './support/served.mjs';
 
 // Put into the page before its scripts: an AudioContext that plays nothing and notes every
 // oscillator, its frequency and when it starts and stops, on the page's clock.
@@ -73,19 +73,10 @@ const tones = (page) =>
 
 for (const name of browserNames) {
   describe(`tones in ${name}`, () => {
-    let server;
-    let browser;
-    before(async () => {
-      server = await startServer(pageFolder);
-      browser = await launch(name);
-    });
-    after(async () => {
-      await browser?.close();
-      await server?.stop();
-    });
+    const served = servedTo(name, pageFolder);
 
     test('the desktop tones, one after another, once 叫び声 is ticked; no tick while one plays', async () => {
-      const page = await openGame(browser, server.url, { seed: 31, before: `(${standInAudio})()` });
+      const page = await openGame(served.browser, served.server.url, { seed: 31, before: `(${standInAudio})()` });
       await enterSettings(page, { count: 13 });
       assert.deepEqual(
         await page.evaluate(() => window.pokoponAudio),
