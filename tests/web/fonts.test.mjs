@@ -1,5 +1,6 @@
 // The page's web font: it draws every character it was cut to exactly as the installed IPA face it
-// was cut from, every control's font list ends in it, and it has every character the page shows.
+// was cut from, every control's font list ends in it, it has every character the page shows, and
+// on a system without Japanese faces the page's texts are drawn in it.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -30,7 +31,7 @@ const original = { 'Pokopon P Gothic': 'IPAPGothic' };
 
 for (const name of browserNames) {
   describe(`web fonts in ${name}`, () => {
-    const served = servedTo(name, pageFolder, { unhinted: true });
+    const served = servedTo(name, pageFolder, { fonts: 'unhinted' });
     let page;
     before(async () => {
       page = await served.browser.newPage();
@@ -114,6 +115,41 @@ for (const name of browserNames) {
       await page.keyboard.press('Escape');
       const missing = [...new Set(shown + box)].filter((c) => c.trim() !== '' && !text.includes(c));
       assert.deepEqual(missing, []);
+    });
+  });
+}
+
+for (const name of browserNames) {
+  describe(`a system without Japanese faces, in ${name}`, () => {
+    const served = servedTo(name, pageFolder, { fonts: 'latin' });
+
+    test('the page draws its texts in the shipped face', async () => {
+      const page = await served.browser.newPage();
+      await page.goto(served.server.url);
+      await page.waitForSelector('#Form1[data-seed]');
+      // A text's width in the element's own font list, and in the shipped face alone or in no
+      // Japanese face at all: the proportional face's widths are its own.
+      const widths = await page.evaluate(async () => {
+        const context = document.createElement('canvas').getContext('2d');
+        const out = [];
+        for (const id of ['HizukeS', 'StartMessage', 'SetteiMenu', 'IntroPanel']) {
+          const element = document.getElementById(id);
+          const style = getComputedStyle(element);
+          const text = element.querySelector(':scope > .caption')?.textContent ?? element.textContent;
+          const size = `${style.fontWeight} ${style.fontSize}`;
+          const width = (family) => {
+            context.font = `${size} ${family}`;
+            return context.measureText(text).width;
+          };
+          await document.fonts.load(`${size} "Pokopon P Gothic"`, text);
+          out.push({ id, own: width(style.fontFamily), shipped: width('"Pokopon P Gothic"'), none: width('sans-serif') });
+        }
+        return out;
+      });
+      for (const { id, own, shipped, none } of widths) {
+        assert.ok(Math.abs(own - shipped) < 0.01 && Math.abs(own - none) > 1, `${id}: ${own} ${shipped} ${none}`);
+      }
+      await page.close();
     });
   });
 }

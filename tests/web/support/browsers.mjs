@@ -65,15 +65,19 @@ for (const name of browserNames) {
   }
 }
 
-const unhintedFonts = fileURLToPath(new URL('unhinted-fonts.conf', import.meta.url));
+const fontConfigs = {
+  unhinted: fileURLToPath(new URL('unhinted-fonts.conf', import.meta.url)),
+  latin: fileURLToPath(new URL('latin-fonts.conf', import.meta.url)),
+};
 
-// `unhinted`: faces drawn from their outlines alone, so that two files of one face compare.
-export async function launch(name, { width = 1280, height = 800, scale = 1, unhinted = false } = {}) {
+// `fonts`: 'unhinted', faces drawn from their outlines alone, so that two files of one face
+// compare; 'latin', a system with no Japanese face. The system's own unless told.
+export async function launch(name, { width = 1280, height = 800, scale = 1, fonts } = {}) {
   const options = kinds[name]();
   options.defaultViewport = { width, height, deviceScaleFactor: scale };
-  if (unhinted) {
-    options.env = { ...process.env, FONTCONFIG_FILE: unhintedFonts };
-    if (name === 'chromium') {
+  if (fonts) {
+    options.env = { ...process.env, FONTCONFIG_FILE: fontConfigs[fonts] };
+    if (fonts === 'unhinted' && name === 'chromium') {
       options.args.push('--font-render-hinting=none');
     }
   }
