@@ -28,7 +28,12 @@ packages=(
   # the browser: the WebAssembly compiler (its libc++ and GoogleTest's sources, above, are built
   # for it), node to run the shared tests under
   emscripten nodejs
+  # the page: its web fonts cut from the IPA fonts (above), its tests in headless browsers
+  fonttools python3-brotli chromium firefox-esr
 )
+# npm installs the browser tests' driver. Debian packs it apart from node; a node from elsewhere
+# (NodeSource's) brings its own and refuses Debian's.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

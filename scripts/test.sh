@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the Linux build's, then the Windows builds'
-# under Wine, then the WebAssembly build's under node.
+# under Wine, then the WebAssembly build's under node and the page's in headless browsers.
 # Usage: scripts/test.sh [all|release|debug|asan|win64|win32|web] (all unless told).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,8 +23,9 @@ run() {
     fi
     ;;
   web)
-    # Under node: no display, no toolkit.
+    # Under node: no display, no toolkit. Then the page in headless browsers.
     ctest --preset "$1" -j"$(nproc)"
+    bash scripts/browser-test.sh
     ;;
   *)
     # The Qt window tests run without a display.

@@ -12,4 +12,8 @@ rm -rf out/web out/web-single
 mkdir -p out/web out/web-single
 cp build/web/page/index.html build/web/page/page.css build/web/page/pokopon.js build/web/page/pokopon.wasm out/web/
 cp build/web/page-single/index.html out/web-single/
+# The web font cut to the game's characters, then the offline files, which list every file.
+bash scripts/web-fonts.sh out/web >/dev/null
+bash scripts/web-fonts.sh --inline out/web-single/index.html >/dev/null
+bash scripts/web-offline.sh out/web >/dev/null
 echo "web: out/web/ (serve it: bash scripts/serve-web.sh) and out/web-single/index.html (open it from file://)"

@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
     parser.addOptions({
         {"width", "Playfield width in pixels.", "pixels", "1280"},
         {"height", "Playfield height in pixels.", "pixels", "720"},
+        {"scale",
+         "Device pixels per pixel of the form (1, 1.25, 1.5, 2...); width and height stay the form's.",
+         "ratio", "1"},
         {"seed", "Seed of the random generator.", "number", "1"},
         {"moles", "Moles in the game (4 to 12).", "count", "8"},
         {"kind", "Character set (0 to 6).", "index", "4"},
@@ -88,8 +91,14 @@ int main(int argc, char** argv) {
     s.Rng.Seed(static_cast<std::uint32_t>(IntOption(parser, "seed", 0, 0x7FFFFFFF)));
     s.PokCount = IntOption(parser, "moles", 4, 12);
     s.LimitTime = IntOption(parser, "time", 10, 60);
+    bool scaleOk = false;
+    const double ratio = parser.value("scale").toDouble(&scaleOk);
+    if (!scaleOk || ratio < 0.25 || ratio > 8) {
+        Fail(QStringLiteral("--scale wants a ratio from 0.25 to 8"));
+    }
     pokopon::OffscreenWindow window(s, IntOption(parser, "width", 650, 16384),
-                                    IntOption(parser, "height", 650, 16384));
+                                    IntOption(parser, "height", 650, 16384), {},
+                                    pokopon::Scale::FromRatio(ratio));
     window.ItemIndex = IntOption(parser, "kind", 0, 6);
     pokopon::SimulatedClock clock(s, window.Ops());
 

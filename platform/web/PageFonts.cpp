@@ -6,10 +6,11 @@ namespace pokopon {
 
 namespace {
 
-constexpr std::array<const char*, 10> Faces = {
-    "MS PGothic",    "Meiryo",           "Yu Gothic",    "Hiragino Kaku Gothic ProN",
-    "Hiragino Sans", "Noto Sans CJK JP", "Noto Sans JP", "IPAPGothic",
-    "IPAGothic",     "TakaoPGothic",
+// Last, the face shipped with the page (scripts/web-fonts.sh), for a system with none of the others.
+constexpr std::array<const char*, 11> Faces = {
+    "MS PGothic",    "Meiryo",           "Yu Gothic",        "Hiragino Kaku Gothic ProN",
+    "Hiragino Sans", "Noto Sans CJK JP", "Noto Sans JP",     "IPAPGothic",
+    "IPAGothic",     "TakaoPGothic",     "Pokopon P Gothic",
 };
 
 // CSS quotes a family in double quotes; a quote or a backslash inside is escaped.

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Gives a built page its web font: IPAPGothic cut to the characters the game shows, under a name of
+# its own ("Pokopon P Gothic"), with its licence beside it.
+# Usage: scripts/web-fonts.sh FOLDER         writes FOLDER/fonts/ (fonts.css, the font, its
+#                                            licence) and links fonts/fonts.css into
+#                                            FOLDER/index.html
+#        scripts/web-fonts.sh --inline FILE  writes the font into FILE (a single-file page) as a
+#                                            data: address in a <style>, the licence beside FILE
+# The characters come from tools/pokopon-glyphs (built here, natively, in the release tree), which
+# plays the window's rules to find every text the game shows, and from the page's own files
+# (platform/web/, ui/web/: every character beyond ASCII in their code: its boxes' buttons, its
+# closing board), which go in where the face has them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+usage="usage: scripts/web-fonts.sh FOLDER | scripts/web-fonts.sh --inline FILE"
+inline=
+if [ "${1:-}" = --inline ]; then
+  inline=1
+  shift
+fi
+target=${1:?$usage}
+page=$([ -n "$inline" ] && echo "$target" || echo "$target/index.html")
+[ -f "$page" ] || { echo "web-fonts: $page is missing: build the page first" >&2; exit 2; }
+
+# Every family the page names for its controls and letters ends in this face (platform/web/
+# PageFonts.cpp): the one the Linux desktop takes for all of the design's families.
+source_font=/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
+family="Pokopon P Gothic"
+file=pokopon-pgothic
+[ -f "$source_font" ] || { echo "web-fonts: $source_font is missing (run scripts/install-deps.sh)" >&2; exit 1; }
+
+cmake --preset release >/dev/null
+cmake --build --preset release --target pokopon-glyphs >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+build/release/tools/pokopon-glyphs | tr -d '\n' >"$work/game.txt"
+find platform/web ui/web -type f \( -name '*.js' -o -name '*.mjs' -o -name '*.html' -o -name '*.css' \
+  -o -name '*.cpp' -o -name '*.h' -o -name '*.json' -o -name '*.webmanifest' \) -print0 2>/dev/null |
+  xargs -0 -r cat | LC_ALL=C.UTF-8 grep -o '[^ -~[:space:]]' | tr -d '\n' >"$work/page.txt" || true
+tools/subset-font.py "$source_font" "$work/font" "$work/game.txt" "$family" "$work/page.txt"
+format=$([ "$(head -c4 "$work/font")" = wOF2 ] && echo woff2 || echo woff)
+
+# The characters of the cut face, as CSS ranges: a browser then fetches it only for text it can show.
+ranges=$(/usr/bin/python3 - "$work/font" <<'EOF'
+import sys
+from fontTools.ttLib import TTFont
+points = sorted(TTFont(sys.argv[1]).getBestCmap())
+ranges, start = [], None
+for i, p in enumerate(points):
+    start = p if start is None else start
+    if i + 1 == len(points) or points[i + 1] != p + 1:
+        ranges.append(f"U+{start:X}" if start == p else f"U+{start:X}-{p:X}")
+        start = None
+print(", ".join(ranges))
+EOF
+)
+font_face() {
+  printf '/* %s: IPAPGothic cut to the game'"'"'s characters by scripts/web-fonts.sh; LICENSE-fonts.txt */\n' "$family"
+  printf '@font-face {\n  font-family: "%s";\n  src: %s format("%s");\n  font-display: block;\n  unicode-range: %s;\n}\n' \
+    "$family" "$1" "$format" "$ranges"
+}
+
+# Puts $2 into the page's head, before its first style sheet or script, once.
+into_head() {
+  /usr/bin/python3 - "$page" "$1" <<'EOF'
+import re, sys
+path, insert = sys.argv[1], sys.argv[2]
+text = open(path, encoding="utf-8").read()
+if '@font-face' in text or 'href="fonts/fonts.css"' in text:
+    sys.exit(f"web-fonts: {path} has its font already")
+at = re.search(r"<link rel=\"stylesheet\"|<style|<script|</head>", text)
+if not at:
+    sys.exit(f"web-fonts: {path} has no head to put the font in")
+open(path, "w", encoding="utf-8").write(text[: at.start()] + insert + "\n" + text[at.start():])
+EOF
+}
+
+if [ -n "$inline" ]; then
+  css=$(font_face "url(\"data:font/$format;base64,$(base64 -w0 "$work/font")\")")
+  into_head "<style>
+$css
+</style>"
+  cp ui/web/fonts/LICENSE-fonts.txt "$(dirname "$page")/"
+else
+  mkdir -p "$target/fonts"
+  cp "$work/font" "$target/fonts/$file.$format"
+  font_face "url(\"$file.$format\")" >"$target/fonts/fonts.css"
+  cp ui/web/fonts/LICENSE-fonts.txt "$target/fonts/"
+  # Fetched beside the module rather than after it: the page waits for its letters' face.
+  into_head "<link rel=\"preload\" href=\"fonts/$file.$format\" as=\"font\" type=\"font/$format\" crossorigin>
+<link rel=\"stylesheet\" href=\"fonts/fonts.css\">"
+fi
+echo "web-fonts: $family ($(stat -c %s "$work/font") bytes of $format) in $page"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Makes a built page folder installable and playable offline: the web app manifest with the game's
+# icon (the 32-pixel icon, and enlarged pixel for pixel to the 192 and 512 pixels an installed app
+# asks for) and the script that installs the service worker, both linked into the folder's
+# index.html, and the worker itself with the list of the folder's files and a hash of their
+# contents. Run it last, once the folder holds all the page's files.
+# Usage: scripts/web-offline.sh FOLDER
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:?usage: scripts/web-offline.sh FOLDER}
+[ -f "$out/index.html" ] || { echo "web-offline: $out/index.html is missing: build the page first" >&2; exit 2; }
+
+cp ui/web/offline/manifest.webmanifest ui/web/offline/register-offline.js "$out/"
+cp packaging/pokopon.png "$out/icon-32.png"
+for size in 192 512; do
+  convert packaging/pokopon.png -filter point -resize "${size}x${size}" "PNG24:$out/icon-$size.png"
+done
+
+links='<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="icon-32.png">
+<script src="register-offline.js" defer></script>'
+/usr/bin/python3 -c '
+import re, sys
+path, links = sys.argv[1], sys.argv[2]
+text = open(path, encoding="utf-8").read()
+if "rel=\"manifest\"" in text:
+    sys.exit(f"web-offline: {path} has its manifest already")
+at = re.search(r"<link rel=\"stylesheet\"|<style|<script|</head>", text)
+if not at:
+    sys.exit(f"web-offline: {path} has no head to link the manifest in")
+open(path, "w", encoding="utf-8").write(text[: at.start()] + links + "\n" + text[at.start():])
+' "$out/index.html" "$links"
+
+# The worker's own file is left out, since the browser keeps it itself, and so are the licences,
+# which playing does not need.
+mapfile -t files < <(cd "$out" && find . -type f ! -name service-worker.js ! -name 'LICENSE*' -printf '%P\n' |
+  LC_ALL=C sort)
+version=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
+{
+  printf 'const PageFiles = ['
+  sep=
+  for f in "${files[@]}"; do
+    printf '%s"%s"' "$sep" "$f"
+    sep=', '
+  done
+  printf '];\nconst PageVersion = "%s";\n' "$version"
+  cat ui/web/offline/service-worker.js
+} >"$out/service-worker.js"
+echo "web-offline: $out/service-worker.js caches ${#files[@]} files (version $version)"

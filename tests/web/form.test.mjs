@@ -1,0 +1,141 @@
+// The page's form: the start board and the settings panel where the layout formulas put them for
+// the page's size, at two sizes and two device pixel ratios, the canvas at device pixels; the
+// settings panel's entries, its refusals and its error box.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { browserNames, launch } from './support/browsers.mjs';
+import { pageFolder } from './support/folders.mjs';
+import { alt, enterSettings, openGame, shown, textOf, waitForText, waitShown } from './support/game.mjs';
+import { startServer } from './support/page-server.mjs';
+
+// A control's place in the client area, in CSS pixels (the form's units).
+const placeOf = (page, id) =>
+  page.evaluate((control) => {
+    const area = document.getElementById('ClientArea').getBoundingClientRect();
+    const box = document.getElementById(control).getBoundingClientRect();
+    return { left: box.left - area.left, top: box.top - area.top, width: box.width, height: box.height };
+  }, id);
+
+// The first show's formulas for a panel of `width` × `height` in a client area of W × H: centred
+// across, its middle at 40 % of the height; halves in whole units, products truncated.
+const formulaPlace = (W, H, width, height) => ({
+  left: Math.trunc(W / 2) - Math.trunc(width / 2),
+  top: Math.trunc(H * 0.8 * 0.5 - Math.trunc(height / 2)),
+  width,
+  height,
+});
+
+const edits = async (page) => [
+  await page.$eval('#PokCountEdit', (e) => e.value),
+  await page.$eval('#LimitTimeEdit', (e) => e.value),
+];
+const checkedItem = (page) =>
+  page.$$eval('#RadioGroup1 input[type=radio]', (items) => items.findIndex((i) => i.checked));
+
+for (const name of browserNames) {
+  describe(`the form in ${name}`, () => {
+    let server;
+    before(async () => {
+      server = await startServer(pageFolder);
+    });
+    after(async () => {
+      await server?.stop();
+    });
+
+    for (const size of [
+      { width: 1280, height: 800, scale: 1 },
+      { width: 1366, height: 768, scale: 1.5 },
+    ]) {
+      test(`the start board and the settings panel where the formulas put them at ${size.width}×${size.height}, ${size.scale * 100} %`, async () => {
+        const browser = await launch(name, size);
+        try {
+          const page = await openGame(browser, server.url);
+          const area = await page.$eval('#ClientArea', (a) => ({ W: a.clientWidth, H: a.clientHeight }));
+          assert.equal(await shown(page, 'KokubanS'), true);
+          assert.deepEqual(await placeOf(page, 'KokubanS'), formulaPlace(area.W, area.H, 433, 233));
+          assert.deepEqual(
+            await page.$eval('#DispImage', (c) => [c.width, c.height]),
+            [Math.round(area.W * size.scale), Math.round(area.H * size.scale)],
+            'the canvas at device pixels',
+          );
+          await alt(page, 'C');
+          await waitShown(page, 'SetteiPanel');
+          assert.deepEqual(await placeOf(page, 'SetteiPanel'), formulaPlace(area.W, area.H, 433, 369));
+        } finally {
+          await browser.close();
+        }
+      });
+    }
+
+    test('the settings panel refuses what is no integer with its error box and what is out of range by resetting', async () => {
+      const browser = await launch(name);
+      try {
+        const page = await openGame(browser, server.url);
+        await alt(page, 'C');
+        await waitShown(page, 'SetteiPanel');
+        assert.deepEqual(await edits(page), ['8', '30'], 'the first show fills the edits');
+        assert.equal(await checkedItem(page), 4);
+
+        await page.$eval('#PokCountEdit', (e) => {
+          e.value = '';
+        });
+        await page.type('#PokCountEdit', 'abc');
+        await page.click('#SetteiButton');
+        await page.waitForSelector('#ErrorBox[open]');
+        assert.equal(await textOf(page, 'ErrorBoxText'), "'abc' は整数ではありません.");
+        assert.equal(await textOf(page, 'ErrorBoxCaption'), 'pokopon');
+        await page.click('#ErrorOkButton');
+        await page.waitForFunction(() => !document.getElementById('ErrorBox'));
+        assert.equal(await shown(page, 'SetteiPanel'), true, 'the panel stays open behind the error');
+        assert.deepEqual(await edits(page), ['abc', '30'], 'the error changes no edit');
+
+        // Out of range: both edits back to what they held when the panel opened, the choice kept.
+        for (const [count, time] of [
+          ['3', '30'],
+          ['13', '30'],
+          ['8', '9'],
+          ['8', '61'],
+          ['3', 'x'],
+        ]) {
+          await page.click('#RadioItem2');
+          await enterValues(page, count, time);
+          await page.click('#SetteiButton');
+          assert.deepEqual(await edits(page), ['8', '30'], `${count}/${time}`);
+          assert.equal(await page.$('dialog[open]'), null, `${count}/${time} opened a box`);
+          assert.equal(await checkedItem(page), 2);
+        }
+
+        // Cancel puts the choice back; nothing was taken.
+        await page.click('#CancelButton');
+        await page.waitForSelector('#SetteiPanel[hidden]');
+        assert.equal(await page.$eval('#SetteiMenu', (m) => m.disabled), false);
+        await alt(page, 'C');
+        await waitShown(page, 'SetteiPanel');
+        assert.equal(await checkedItem(page), 4);
+        await page.click('#CancelButton');
+
+        // Accepted at the edges of the ranges; a round then lasts what was entered.
+        await enterSettings(page, { count: 12, time: 60 });
+        await page.waitForSelector('#SetteiPanel[hidden]');
+        await enterSettings(page, { count: 4, time: 10 });
+        await page.waitForSelector('#SetteiPanel[hidden]');
+        await alt(page, 'S');
+        await waitForText(page, 'TimePanel', '残り時間 = 9 秒');
+      } finally {
+        await browser.close();
+      }
+    });
+  });
+}
+
+async function enterValues(page, count, time) {
+  for (const [id, value] of [
+    ['PokCountEdit', count],
+    ['LimitTimeEdit', time],
+  ]) {
+    await page.$eval(`#${id}`, (edit) => {
+      edit.value = '';
+    });
+    await page.type(`#${id}`, value);
+  }
+}
