@@ -4,9 +4,9 @@
 // does, then stays a moment, so that a watcher from outside sees the window too.
 //
 // With --text the window also shows what the game's first picture shows in text, and no more: a
-// menu bar with its three captions in the desktop's font and one panel with the start board's two
-// captions in the installed Japanese face, at the board's sizes. The game's start-up against this
-// one is what its own code costs beyond drawing that text.
+// menu bar with its three captions and one panel with the start board's two captions, in the
+// installed Japanese face at the form's and the board's sizes, as the game shows them. The game's
+// start-up against this one is what its own code costs beyond drawing that text.
 //
 //   minimal-window <launch time as EPOCHREALTIME> [--text]
 #include "FirstPaint.h"
@@ -24,6 +24,9 @@ namespace {
 
 void AddStartBoardText(QWidget& window) {
     auto* menus = new QMenuBar(&window);
+    QFont menuFont(QStringLiteral("IPAPGothic"));
+    menuFont.setPixelSize(12);
+    menus->setFont(menuFont);
     for (const char* caption : {"設定(&C)", "開始(&S)", "終了(&Q)"}) {
         menus->addMenu(QString::fromUtf8(caption));
     }
