@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -147,24 +146,19 @@ void MakeControl(const ControlDesign& design, QWidget& parent, const FormFonts& 
 // Tab follows the design's order, the radio group's items in its place; the window keeps the
 // group one stop.
 void SetTabOrder(QWidget& clientArea) {
-    std::vector<std::pair<int, QWidget*>> stops;
-    for (const ControlDesign& design : ControlDesigns()) {
-        if (!design.TabOrder) {
-            continue;
-        }
-        auto* control = clientArea.findChild<QWidget*>(Text(design.Name));
-        if (design.Kind == ControlKind::RadioGroup) {
+    std::vector<QWidget*> stops;
+    for (const ControlDesign* design : KeyboardOrder()) {
+        auto* control = clientArea.findChild<QWidget*>(Text(design->Name));
+        if (design->Kind == ControlKind::RadioGroup) {
             for (QRadioButton* item : control->findChildren<QRadioButton*>()) {
-                stops.emplace_back(*design.TabOrder, item);
+                stops.push_back(item);
             }
         } else {
-            stops.emplace_back(*design.TabOrder, control);
+            stops.push_back(control);
         }
     }
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
     }
 }
 

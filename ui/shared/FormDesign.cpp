@@ -116,6 +116,19 @@ const ControlDesign& DesignOf(std::string_view name) {
     return *found;
 }
 
+std::vector<const ControlDesign*> KeyboardOrder() {
+    std::vector<const ControlDesign*> stops;
+    for (const ControlDesign& design : ControlDesigns()) {
+        if (design.TabOrder) {
+            stops.push_back(&design);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const ControlDesign* a, const ControlDesign* b) {
+        return *a->TabOrder < *b->TabOrder;
+    });
+    return stops;
+}
+
 TColor ShownColor(const ControlDesign& control) {
     if (control.Color) {
         return *control.Color;

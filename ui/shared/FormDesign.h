@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace pokopon {
 
@@ -108,6 +109,9 @@ struct MenuDesign {
 
 // Throws std::out_of_range for a name the form does not have.
 [[nodiscard]] const ControlDesign& DesignOf(std::string_view name);
+
+// The controls that take the focus, in the keyboard's order (their TabOrder).
+[[nodiscard]] std::vector<const ControlDesign*> KeyboardOrder();
 
 // The colour a control shows: its own, else its parent's, else the form's.
 [[nodiscard]] TColor ShownColor(const ControlDesign& control);

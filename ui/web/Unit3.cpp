@@ -91,17 +91,8 @@ std::size_t IndexOf(std::string_view name) {
 // The settings panel's keyboard order: each control with a tab order, in that order; the radio
 // group by its checked item, which takes the focus in its place.
 std::vector<std::string> TabStops(int checkedItem) {
-    std::vector<const ControlDesign*> stops;
-    for (const ControlDesign& design : ControlDesigns()) {
-        if (design.TabOrder) {
-            stops.push_back(&design);
-        }
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](const ControlDesign* a, const ControlDesign* b) {
-        return *a->TabOrder < *b->TabOrder;
-    });
     std::vector<std::string> ids;
-    for (const ControlDesign* design : stops) {
+    for (const ControlDesign* design : KeyboardOrder()) {
         ids.push_back(design->Kind == ControlKind::RadioGroup ? RadioItemId(std::max(checkedItem, 0))
                                                               : Text(design->Name));
     }

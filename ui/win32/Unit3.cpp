@@ -331,24 +331,13 @@ void TForm1::StackControls() {
             SetWindowPos(windows_[i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
-    std::vector<std::pair<int, HWND>> tabOrder;
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        if (!designs[i].TabOrder) {
-            continue;
-        }
-        if (designs[i].Kind == ControlKind::RadioGroup) {
-            for (HWND item : radioItems_) {
-                tabOrder.emplace_back(*designs[i].TabOrder, item);
-            }
-        } else {
-            tabOrder.emplace_back(*designs[i].TabOrder, windows_[i]);
-        }
-    }
-    std::stable_sort(tabOrder.begin(), tabOrder.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<HWND> fromTop;
-    for (const auto& [order, window] : tabOrder) {
-        fromTop.push_back(window);
+    for (const ControlDesign* design : KeyboardOrder()) {
+        if (design->Kind == ControlKind::RadioGroup) {
+            fromTop.insert(fromTop.end(), radioItems_.begin(), radioItems_.end());
+        } else {
+            fromTop.push_back(WindowOf(design->Name));
+        }
     }
     // The radio group's caption lies over its frame.
     fromTop.push_back(radioGroupCaption_);
