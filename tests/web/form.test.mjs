@@ -125,6 +125,43 @@ for (const name of browserNames) {
         await browser.close();
       }
     });
+
+    test('Tab and Shift+Tab go round the panel in the keyboard order and leave the window alone while it is hidden', async () => {
+      const browser = await launch(name);
+      try {
+        const page = await openGame(browser, server.url);
+        const focused = () => page.evaluate(() => document.activeElement?.id ?? '');
+        const presses = async (key, count) => {
+          const seen = [];
+          for (let i = 0; i < count; ++i) {
+            await page.keyboard.press(key);
+            seen.push(await focused());
+          }
+          return seen;
+        };
+        // Whether the page took each Tab itself: a browser's own order would leave the page at its end.
+        await page.evaluate(() => {
+          window.tabsTaken = [];
+          addEventListener('keydown', (event) => event.key === 'Tab' && window.tabsTaken.push(event.defaultPrevented));
+        });
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(), 'Form1', 'with no panel, Tab stays on the window');
+
+        await alt(page, 'C');
+        await waitShown(page, 'SetteiPanel');
+        await page.click('#RadioItem2');
+        await page.focus('#Form1');
+        const order = ['SetteiButton', 'PokCountEdit', 'LimitTimeEdit', 'RadioItem2', 'CancelButton', 'SakebiCheckBox'];
+        assert.deepEqual(await presses('Tab', 7), [...order, order[0]], 'forwards from the window, round again');
+        await page.keyboard.down('Shift');
+        const back = [...order].reverse();
+        assert.deepEqual(await presses('Tab', 7), [...back, back[0]], 'backwards from the first, round again');
+        await page.keyboard.up('Shift');
+        assert.deepEqual(await page.evaluate(() => window.tabsTaken), Array(15).fill(true));
+      } finally {
+        await browser.close();
+      }
+    });
   });
 }
 

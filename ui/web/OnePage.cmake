@@ -5,6 +5,8 @@ file(READ ${STYLE} style)
 file(READ ${SCRIPT} script)
 # A script's text may not hold "</script" inside a <script> element.
 string(REPLACE "</script" "<\\/script" script "${script}")
+# The module is in the script: there is no file to fetch ahead.
+string(REGEX REPLACE "<!-- The module is fetched[^\n]*\n<link rel=\"preload\" href=\"pokopon.wasm\"[^\n]*\n" "" page "${page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}</style>" page "${page}")
 string(FIND "${page}" "<script src=\"pokopon.js\"></script>" at)
 if(at LESS 0)

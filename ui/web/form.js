@@ -64,10 +64,12 @@ mergeInto(LibraryManager.library, {
       if (event.key === 'Alt' && _pokopon_in_game()) event.preventDefault();
     },
 
-    fontsReady: function (letterFont) {
+    // The playfield's letters are measured and drawn on a canvas, which waits for no face: the
+    // letters' face is loaded first. The controls' text waits for none of it, as a page's text
+    // shows in its face when that comes.
+    letterFaceLoaded: function (letterFont) {
       if (!document.fonts) return Promise.resolve();
-      return Promise.all([document.fonts.load(letterFont, '\uFF26\uFF10'), document.fonts.ready])
-        .catch(function () {});
+      return document.fonts.load(letterFont, '\uFF26\uFF10').catch(function () {});
     },
   },
 
@@ -229,9 +231,7 @@ mergeInto(LibraryManager.library, {
         event.returnValue = '';
       }
     });
-    PokoponForm.fontsReady(UTF8ToString(letterFont)).then(function () {
-      requestAnimationFrame(function () { _pokopon_shown(); });
-    });
+    PokoponForm.letterFaceLoaded(UTF8ToString(letterFont)).then(function () { _pokopon_shown(); });
   },
 
   pokopon_form_seed: function (clockSeed) {
