@@ -1,5 +1,6 @@
 // The page in headless browsers, in one run: its first paint and its tab's memory beside a blank
-// page with one canvas (Chromium), and in each browser its clocks, its play tick and a key to the
+// page with one canvas (Chromium), its first paint also beside its own elements written out as a
+// plain page (what its text costs a browser without the module), and in each browser its clocks, its play tick and a key to the
 // canvas, from whole 10-second rounds with twelve moles at character set 4 (play at 30 ms).
 // Usage, after scripts/browser-test.sh has built the page and the blank page and installed
 // puppeteer-core:   node bench/web/page-bench.mjs [first-paint runs] [rounds]
@@ -9,7 +10,9 @@
 // timers' expiries, with when each was asked for, and key presses. The round's length is the time
 // banner's: its first change (9 s left) is Timer2's first expiry, one second after play began; the
 // results board comes with its tenth.
-import { readFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { launch } from '../../tests/web/support/browsers.mjs';
 import { blankFolder, pageFolder } from '../../tests/web/support/folders.mjs';
 import { alt, enterSettings, openGame, results, textOf, waitForText } from '../../tests/web/support/game.mjs';
@@ -47,6 +50,38 @@ async function firstPaint(url) {
           }).observe({ type: 'paint', buffered: true });
         }),
     );
+  } finally {
+    await browser.close();
+  }
+}
+
+// The game's page as it stands after its first show, written out as a plain page in a folder of
+// its own with the page's style and fonts: the same elements, texts and faces, the canvas filled
+// once by a line of script, and no module.
+async function elementsAsPlainPage(url) {
+  const browser = await launch('chromium');
+  try {
+    const page = await openGame(browser, url);
+    const html = await page.evaluate(() => {
+      const head = [...document.head.querySelectorAll('meta, title, link[rel=stylesheet], style')]
+        .map((e) => e.outerHTML)
+        .join('');
+      const fill = `const c = document.getElementById('DispImage');
+        const x = c.getContext('2d', { alpha: false });
+        x.fillStyle = '#DDFFDD';
+        x.fillRect(0, 0, c.width, c.height);`;
+      const body = document.body.cloneNode(true);
+      body.querySelectorAll('script, noscript').forEach((e) => e.remove());
+      return `<!doctype html><html lang="ja"><head>${head}</head>${body.outerHTML.replace(
+        '</body>',
+        `<script>${fill}</script></body>`,
+      )}</html>`;
+    });
+    const folder = await mkdtemp(join(tmpdir(), 'pokopon-plain-'));
+    await cp(pageFolder, folder, { recursive: true });
+    await rm(join(folder, 'service-worker.js'), { force: true });
+    await writeFile(join(folder, 'index.html'), html);
+    return folder;
   } finally {
     await browser.close();
   }
@@ -179,10 +214,13 @@ async function clocks(name, url) {
 
 const blank = await startServer(blankFolder);
 const game = await startServer(pageFolder);
+const plainFolder = await elementsAsPlainPage(game.url);
+const plain = await startServer(plainFolder);
 try {
-  const paints = { blank: [], game: [] };
+  const paints = { blank: [], plain: [], game: [] };
   for (let i = 0; i < paintRuns; ++i) {
     paints.blank.push(await firstPaint(blank.url));
+    paints.plain.push(await firstPaint(plain.url));
     paints.game.push(await firstPaint(game.url));
   }
   const memories = { blank: [], started: [], played: [] };
@@ -207,8 +245,9 @@ try {
 
   console.log(`| Chromium, medians | blank page, one canvas | the game | game / blank |`);
   console.log('|---|---|---|---|');
-  const [pb, pg] = [median(paints.blank), median(paints.game)];
+  const [pb, pp, pg] = [median(paints.blank), median(paints.plain), median(paints.game)];
   console.log(`| first contentful paint (${paintRuns} runs each) | ${ms(pb, 1)} | ${ms(pg, 1)} | ${(pg / pb).toFixed(2)} |`);
+  console.log(`| first contentful paint of its elements as a plain page | ${ms(pb, 1)} | ${ms(pp, 1)} | ${(pp / pb).toFixed(2)} |`);
   for (const [key, label] of [
     ['pss', "renderers' memory (PSS), MiB"],
     ['heap', 'JavaScript heap used, MiB'],
@@ -240,4 +279,6 @@ try {
 } finally {
   await blank.stop();
   await game.stop();
+  await plain.stop();
+  await rm(plainFolder, { recursive: true, force: true });
 }
