@@ -16,34 +16,17 @@ version=$4
 source=$5
 case "$arch" in win64) view=64 ;; win32) view=32 ;; *) echo "installer-check: unknown architecture $arch" >&2; exit 2 ;; esac
 
-say() { echo "installer-check ($arch): $*"; }
-fail() {
-  say "FAILED: $*" >&2
-  [ -n "${work:-}" ] && import -window root "${TMPDIR:-/tmp}/installer-check-$arch.png" 2>/dev/null &&
-    say "the screen is in ${TMPDIR:-/tmp}/installer-check-$arch.png" >&2
-  exit 1
-}
+who="installer-check ($arch)"
+keep_screen="installer-check-$arch"
+# shellcheck source=../tests/ui/support/private-screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/ui/support/private-screen.sh"
 
-work=$(mktemp -d)
-xvfb=""
 export WINEPREFIX="$work/prefix" WINEARCH="$arch" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+own_cleanup() { wineserver -k 2>/dev/null || true; }
 cp -a "$source" "$WINEPREFIX"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb 1280x800x24
 
 # Each Wine program is waited for with its server: the uninstaller starts a copy of itself and
 # ends at once.
@@ -52,16 +35,6 @@ run() {
   wine "$@" </dev/null || status=$?
   wineserver -w
   return "$status"
-}
-# Repeats a check every 0.2 s until it holds or `seconds` have passed: wait_until SECONDS COMMAND...
-wait_until() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
 }
 
 drive="$WINEPREFIX/drive_c"

@@ -5,41 +5,18 @@
 # Usage: hostile-desktop.sh <pokopon binary> <case>; the cases are the functions below.
 set -euo pipefail
 
-game=$1
 case=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+who="hostile desktop ($case)"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../support/private-screen.sh
+source "$here/../support/private-screen.sh"
+# shellcheck source=../support/game-process.sh
+source "$here/../support/game-process.sh"
 
-fail() {
-  echo "hostile desktop ($case): $*" >&2
-  if [ -s "$work/stderr" ]; then
-    echo "the game's stderr:" >&2
-    sed 's/^/  /' "$work/stderr" >&2
-  fi
-  exit 1
-}
-
+game_command=("$1")
 mkdir -m 700 "$work/runtime"
-# The game as a player's session would start it, without what the test runner has set; env runs the
-# game in its own process, so that the game started in the background is the one its pid names.
-bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/runtime")
-
-# Runs the game and expects it to end at once with exit code 1 and `line` as all of its stderr.
-expect_refusal() { # line, then the command's environment settings
-  local line=$1
-  shift
-  local status=0
-  "${bare[@]}" "$@" timeout 30 "$game" >/dev/null 2>"$work/stderr" || status=$?
-  [ "$status" -ne 124 ] || fail "the game did not end"
-  [ "$status" -eq 1 ] || fail "exit code $status, not 1"
-  [ "$(cat "$work/stderr")" = "$line" ] || fail "stderr is not the one line: $line"
-  echo "hostile desktop ($case): exit code 1 and one line: $line"
-}
+# The game as a player's session would start it, without what the test runner has set.
+game_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/runtime")
 
 no_display() {
   expect_refusal \
@@ -47,38 +24,20 @@ no_display() {
 }
 
 display_that_does_not_exist() {
-  local display=119
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 100)); done
-  expect_refusal "pokopon: cannot open the display \":$display\": start the game from a desktop session." \
-    DISPLAY=":$display"
+  local number
+  number=$(unused_display_number)
+  expect_refusal "pokopon: cannot open the display \":$number\": start the game from a desktop session." \
+    DISPLAY=":$number"
 }
 
-# A private Xvfb screen of `depth` bits; sets `display` to its name. An X server resets when its
-# last client leaves, and refuses whoever connects meanwhile: this test's own looks at the screen
-# come and go while the game starts, so the server keeps going.
-start_xvfb() { # depth
-  Xvfb -displayfd 3 -screen 0 "1024x768x$1" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  display=":$(cat "$work/display")"
-}
+# Each case's screen: 1024 by 768, of `depth` bits.
+start_screen() { start_xvfb "1024x768x$1"; }
 
 eight_bit_screen() {
-  start_xvfb 8
+  start_screen 8
   expect_refusal \
     "pokopon: this screen shows only 8-bit colour; the game needs a screen of 16-bit colour or more." \
     DISPLAY="$display"
-}
-
-# Starts the game in the background with these environment settings; sets `pid`.
-start_game() { # environment settings
-  "${bare[@]}" "$@" "$game" >/dev/null 2>"$work/stderr" &
-  pid=$!
-  pids+=("$pid")
 }
 
 # Waits for the game's window on `display`; sets `window`.
@@ -87,52 +46,21 @@ wait_for_window() {
   for _ in $(seq 150); do
     window=$(DISPLAY="$display" xdotool search --name '^ぽこぽん$' 2>/dev/null || true)
     [ -n "$window" ] && return
-    kill -0 "$pid" 2>/dev/null || fail "the game ended"
+    alive || fail "the game ended"
     sleep 0.1
   done
   fail "the game's window never appeared"
 }
 
-# Waits for the game to end by itself; sets `status` to its exit code.
-wait_for_end() {
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the game did not end"
-  status=0
-  wait "$pid" || status=$?
-  # Its number may now be another process's: the cleanup leaves it alone.
-  local others=() p
-  for p in "${pids[@]}"; do [ "$p" = "$pid" ] || others+=("$p"); done
-  pids=("${others[@]}")
-}
-
 # The fewest bits that Qt paints with: the game comes up there, and quietly.
 sixteen_bit_screen() {
-  start_xvfb 16
+  start_screen 16
   start_game DISPLAY="$display"
   wait_for_window
   sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the game ended"
+  alive || fail "the game ended"
   [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
-  echo "hostile desktop ($case): the game's window is up, and nothing on stderr"
-}
-
-# A fontconfig file that shows only a Latin font, as on a machine without the game's Japanese fonts;
-# sets `fonts`.
-latin_fonts_only() {
-  local latin=/usr/share/fonts/truetype/dejavu
-  [ -d "$latin" ] || fail "no $latin to stand for the fonts that are left"
-  fonts="$work/fonts.conf"
-  cat >"$fonts" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>$latin</dir>
-  <cachedir>$work/fontconfig-cache</cachedir>
-</fontconfig>
-CONF
+  say "the game's window is up, and nothing on stderr"
 }
 
 no_japanese_fonts() {
@@ -142,17 +70,17 @@ no_japanese_fonts() {
   start_game QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$fonts"
   for _ in $(seq 150); do
     grep -qxF "$line" "$work/stderr" && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended"
+    alive || fail "the game ended"
     sleep 0.1
   done
   grep -qxF "$line" "$work/stderr" || fail "the game did not say that the letters cannot be shown"
   # The game goes on behind its error box, and says it no more.
   sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the game ended"
+  alive || fail "the game ended"
   local times
   times=$(grep -cxF "$line" "$work/stderr")
   [ "$times" -eq 1 ] || fail "the line came $times times"
-  echo "hostile desktop ($case): the line came once: $line"
+  say "the line came once: $line"
 }
 
 # A session that names a Wayland compositor where none is: Qt would try Wayland and then X.
@@ -173,33 +101,32 @@ wayland_session_whose_compositor_is_gone() {
 
 # Without a compositor, Qt takes the X display: the game plays there.
 wayland_gone_but_x_answers() {
-  start_xvfb 24
+  start_screen 24
   start_game DISPLAY="$display" WAYLAND_DISPLAY=wayland-gone XDG_SESSION_TYPE=wayland
   wait_for_window
   sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the game ended"
-  echo "hostile desktop ($case): the game's window is up on $display"
+  alive || fail "the game ended"
+  say "the game's window is up on $display"
 }
 
 # Another client destroys the game's window: the game ends, as its quit menu ends it.
 window_destroyed_from_outside() {
-  start_xvfb 24
+  start_screen 24
   start_game DISPLAY="$display"
   wait_for_window
   DISPLAY="$display" xdotool windowclose "$window"
-  wait_for_end
+  wait_for_end 10 || fail "the game did not end"
   [ "$status" -eq 0 ] || fail "exit code $status, not 0"
-  echo "hostile desktop ($case): the game ended with exit code 0"
+  say "the game ended with exit code 0"
 }
 
 # Started with its standard streams closed, the game takes /dev/null for them, before the X
 # connection could take their numbers; what it says on stderr (no Japanese fonts) goes nowhere.
 standard_streams_closed() {
-  start_xvfb 24
+  start_screen 24
   latin_fonts_only
-  "${bare[@]}" DISPLAY="$display" FONTCONFIG_FILE="$fonts" "$game" <&- >&- 2>&- &
+  "${game_env[@]}" DISPLAY="$display" FONTCONFIG_FILE="$fonts" "${game_command[@]}" <&- >&- 2>&- &
   pid=$!
-  pids+=("$pid")
   wait_for_window
   local fd target
   for fd in 0 1 2; do
@@ -207,27 +134,15 @@ standard_streams_closed() {
     [ "$target" = /dev/null ] || fail "descriptor $fd is $target, not /dev/null"
   done
   sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the game ended"
-  echo "hostile desktop ($case): descriptors 0, 1 and 2 are /dev/null and the game is up"
-}
-
-# A window manager on the Xvfb screen, to close windows as a player closes them.
-start_openbox() {
-  DISPLAY="$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  # The window manager is up once it owns the screen's selection.
-  for _ in $(seq 50); do
-    DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
-    sleep 0.1
-  done
-  fail "openbox did not start"
+  alive || fail "the game ended"
+  say "descriptors 0, 1 and 2 are /dev/null and the game is up"
 }
 
 # The player closes the window (Alt+F4 to the window manager) and answers the question with Enter:
 # the game ends with exit code 0 and says nothing, also in the sanitizer build, whose leak check
 # runs at that exit.
 closed_by_the_player() {
-  start_xvfb 24
+  start_screen 24
   start_openbox
   start_game DISPLAY="$display"
   wait_for_window
@@ -241,22 +156,22 @@ closed_by_the_player() {
     for _ in $(seq 30); do
       box=$(DISPLAY="$display" xdotool search --onlyvisible --name '^お知らせ$' 2>/dev/null || true)
       [ -n "$box" ] && break 2
-      kill -0 "$pid" 2>/dev/null || fail "the game ended before its question"
+      alive || fail "the game ended before its question"
       sleep 0.1
     done
   done
   [ -n "$box" ] || fail "the question never came"
   DISPLAY="$display" xdotool windowactivate --sync "$box" key Return
-  wait_for_end
+  wait_for_end 10 || fail "the game did not end"
   [ "$status" -eq 0 ] || fail "exit code $status, not 0"
   [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
-  echo "hostile desktop ($case): the game ended with exit code 0, and nothing on stderr"
+  say "the game ended with exit code 0, and nothing on stderr"
 }
 
 # The menu bar as the screen shows it, in the form's Japanese face whatever the desktop's font:
 # its three captions apart, each with blank rows above and below it, none cut by the bar's edges.
 menu_bar_captions_whole() { # openbox|none: the window manager
-  start_xvfb 24
+  start_screen 24
   [ "$1" = none ] || start_openbox
   start_game DISPLAY="$display"
   wait_for_window
@@ -293,7 +208,7 @@ menu_bar_captions_whole() { # openbox|none: the window manager
   [ -n "$found" ] || fail "the playfield never appeared"
   local top bottom inkTop inkBottom captions
   read -r top bottom inkTop inkBottom captions <<<"$found"
-  echo "hostile desktop ($case): bar rows $top-$bottom, text rows $inkTop-$inkBottom, $captions captions"
+  say "bar rows $top-$bottom, text rows $inkTop-$inkBottom, $captions captions"
   [ "$captions" -eq 3 ] || fail "$captions captions on the bar, not 3"
   [ "$inkTop" -gt "$top" ] && [ "$inkBottom" -lt "$bottom" ] || fail "the captions are cut by the bar's edges"
 }
@@ -304,7 +219,7 @@ menu_bar_under_openbox() { menu_bar_captions_whole openbox; }
 # A count of 200 digits, then one of 450, typed into the settings: each error box lies within the
 # screen, its OK button with it (what it shows of the number is checked in the platform's tests).
 long_number_error_box() {
-  start_xvfb 24
+  start_screen 24
   start_game DISPLAY="$display"
   wait_for_window
   DISPLAY="$display" xdotool windowfocus --sync "$window" key --delay 30 alt+c
@@ -328,7 +243,7 @@ long_number_error_box() {
       awk -F: '/Absolute upper-left X/{x=$2} /Absolute upper-left Y/{y=$2} /Width/{w=$2} /Height/{h=$2}
                END{print x + 0, y + 0, w + 0, h + 0}')
     read -r left top width height <<<"$geometry"
-    echo "hostile desktop ($case): $digits digits: a box ${width}x$height at $left,$top"
+    say "$digits digits: a box ${width}x$height at $left,$top"
     [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le 1024 ] && [ $((top + height)) -le 768 ] ||
       fail "the box for $digits digits is not within the 1024x768 screen"
     # Enter presses OK; the focus goes back to the rejected count, which is selected whole for the
@@ -340,7 +255,7 @@ long_number_error_box() {
     done
     DISPLAY="$display" xdotool windowfocus --sync "$window" key --delay 30 ctrl+a
   done
-  kill -0 "$pid" 2>/dev/null || fail "the game ended"
+  alive || fail "the game ended"
 }
 
 declare -F "$case" >/dev/null || fail "no such case"

@@ -19,71 +19,34 @@ arch=$4
 wm=$5
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../../.." && pwd)
-
-say() { echo "game-under-wine ($wm): $*"; }
-fail() {
-  say "FAILED: $*" >&2
-  [ -n "${work:-}" ] && [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/game-under-wine-$wm.png" &&
-    say "the last screenshot is ${TMPDIR:-/tmp}/game-under-wine-$wm.png" >&2
-  exit 1
-}
+who="game-under-wine ($wm)"
+keep_screen="game-under-wine-$wm"
+# shellcheck source=../support/private-screen.sh
+source "$here/../support/private-screen.sh"
+# shellcheck source=../support/game-process.sh
+source "$here/../support/game-process.sh"
 
 tools=(Xvfb xdotool xwininfo import convert wine wineserver flock)
 [ "$wm" = openbox ] && tools+=(openbox xprop)
-for tool in "${tools[@]}"; do
-  command -v "$tool" >/dev/null || { say "skipped: $tool is not installed"; exit 77; }
-done
+need_tools "${tools[@]}"
 
 width=1280
 height=800
-work=$(mktemp -d)
-pids=()
 export WINEPREFIX="$prefix" WINEARCH="$arch" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wineserver -k 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+own_cleanup() { wineserver -k 2>/dev/null || true; }
+game_command=(wine "$game")
+game_env=(env)
 
 mkdir -p "$(dirname "$prefix")"
 flock "$prefix.lock" bash "$repo/scripts/wine-prefix.sh" "$prefix" "$arch" >/dev/null
 # A wineserver left from an earlier run would keep the display it started with.
 wineserver -k 2>/dev/null || true
 
-# Xvfb picks a free display itself and says which.
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-
-if [ "$wm" = openbox ]; then
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-fi
+start_xvfb "${width}x${height}x24"
+if [ "$wm" = openbox ]; then start_openbox; fi
 
 # ---- looking ------------------------------------------------------------------------------------
-
-# Repeats a check every 0.2 s until it holds or `seconds` have passed: wait_until SECONDS COMMAND...
-wait_until() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
 
 # Each look takes a new screenshot and reads it once, with one convert for all it asks.
 shoot() { import -window root "$work/shot.png" 2>/dev/null; }
@@ -152,9 +115,7 @@ green=DDFFDD maroon=800000 teal=008080 banner=AE0000
 
 # ---- start-up -----------------------------------------------------------------------------------
 
-wine "$game" >"$work/game.log" 2>&1 &
-gamePid=$!
-pids+=($gamePid)
+start_game
 wait_until 60 box_shown "$form" || fail "the window $form never appeared"
 
 # The playfield: the light green that fills the client area. The window may still be sized by the
@@ -316,9 +277,6 @@ question=$(shown_text "$notice" Static .)
 [ "$question" = "終わっちゃっていいの？" ] || fail "the quit question says '$question'"
 read -r x y < <(centre_of "$notice" Button 'はい(&Y)')
 click "$x" "$y"
-game_ended() { ! kill -0 "$gamePid" 2>/dev/null; }
-wait_until 20 game_ended || fail "終了 answered はい did not end the game"
-status=0
-wait "$gamePid" || status=$?
+wait_for_end 20 || fail "終了 answered はい did not end the game"
 [ "$status" -eq 0 ] || fail "終了 answered はい ended the game with code $status"
 say "終了 answered はい: exit code 0"

@@ -18,36 +18,21 @@ arch=$4
 case=$5
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../../.." && pwd)
+who="hostile desktop under Wine ($case)"
+keep_screen="hostile-under-wine-$case"
+# shellcheck source=../support/private-screen.sh
+source "$here/../support/private-screen.sh"
+# shellcheck source=../support/game-process.sh
+source "$here/../support/game-process.sh"
+need_tools Xvfb xdotool import convert wine wineserver flock
 
-say() { echo "hostile desktop under Wine ($case): $*"; }
-fail() {
-  say "FAILED: $*" >&2
-  if [ -s "$work/stderr" ]; then
-    echo "the game's stderr:" >&2
-    sed 's/^/  /' "$work/stderr" >&2
-  fi
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/hostile-under-wine-$case.png" &&
-    say "the last screenshot is ${TMPDIR:-/tmp}/hostile-under-wine-$case.png" >&2
-  exit 1
-}
-
-for tool in Xvfb xdotool import convert wine wineserver flock; do
-  command -v "$tool" >/dev/null || { say "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
 prefix=""
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+own_cleanup() {
   if [ -n "$prefix" ]; then
     WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
   fi
-  rm -rf "$work"
 }
-trap cleanup EXIT
 
 mkdir -p "$(dirname "$base")"
 base=$(cd "$(dirname "$base")" && pwd)/$(basename "$base")
@@ -58,6 +43,8 @@ prefix=$(mktemp -d "$base-hostile.XXXXXX")
 bash "$repo/scripts/wine-prefix-copy.sh" "$base" "$prefix"
 export WINEPREFIX="$prefix" WINEARCH="$arch" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+game_command=(wine "$game")
+game_env=(env)
 
 # ---- the prefix as a player's may be ------------------------------------------------------------
 
@@ -70,92 +57,26 @@ without_font_substitutes() {
 
 # As on a machine with only a Latin font: fontconfig shows DejaVu alone, and the prefix forgets the
 # fonts it found through fontconfig before (their files are named by Z: paths); sets `fonts`.
-latin_fonts_only() {
-  local latin=/usr/share/fonts/truetype/dejavu
-  [ -d "$latin" ] || fail "no $latin to stand for the fonts that are left"
-  fonts="$work/fonts.conf"
-  cat >"$fonts" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>$latin</dir>
-  <cachedir>$work/fontconfig-cache</cachedir>
-</fontconfig>
-CONF
+only_a_latin_font() {
+  latin_fonts_only
   sed -i '/="Z:\\\\/d' "$prefix/system.reg" "$prefix/user.reg"
   ! grep -q 'IPAPGothic (TrueType)' "$prefix/system.reg" "$prefix/user.reg" || fail "the prefix still knows the IPA fonts"
 }
 
 # ---- starting it --------------------------------------------------------------------------------
 
-# A private Xvfb screen of `depth` bits, 1280 by `height`; sets `display`, `width` and `height`. It
-# does not reset when its last client leaves: this script's looks come and go while Wine's
-# processes are still connecting, and a server that resets refuses them for that moment.
-start_xvfb() { # depth [height]
+# Each case's screen: 1280 by `height`, of `depth` bits; sets `width` and `height`.
+start_screen() { # depth [height]
   width=1280
   height=${2:-800}
-  Xvfb -displayfd 3 -noreset -screen 0 "${width}x${height}x$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  display=":$(cat "$work/display")"
-  export DISPLAY=$display
-}
-
-# Runs the game and expects it to end at once with exit code 1 and `line` as all of its stderr.
-expect_refusal() { # line, then the command's environment settings
-  local line=$1
-  shift
-  local status=0
-  env "$@" timeout 30 wine "$game" >/dev/null 2>"$work/stderr" || status=$?
-  [ "$status" -ne 124 ] || fail "the game did not end"
-  [ "$status" -eq 1 ] || fail "exit code $status, not 1"
-  [ "$(cat "$work/stderr")" = "$line" ] || fail "stderr is not the one line: $line"
-  say "exit code 1 and one line: $line"
-}
-
-# Starts the game in the background with these environment settings; sets `pid`.
-start_game() { # environment settings
-  env "$@" wine "$game" >/dev/null 2>"$work/stderr" &
-  pid=$!
-  pids+=("$pid")
-}
-
-# Waits for the game to end by itself; sets `status` to its exit code.
-wait_for_end() {
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the game did not end"
-  status=0
-  wait "$pid" || status=$?
-  # Its number may now be another process's: the cleanup leaves it alone.
-  local others=() p
-  for p in "${pids[@]}"; do [ "$p" = "$pid" ] || others+=("$p"); done
-  pids=("${others[@]}")
+  start_xvfb "${width}x${height}x$1"
 }
 
 # ---- looking ------------------------------------------------------------------------------------
 
-# Repeats a check every 0.2 s until it holds or `seconds` have passed: wait_until SECONDS COMMAND...
-wait_until() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
-
 shoot() { import -window root "$work/shot.png" 2>/dev/null; }
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 gone() { ! shown "$1"; }
-alive() { kill -0 "$pid" 2>/dev/null; }
 
 # What window-texts.exe reads of the windows captioned $1 (see WindowTexts.cpp), into `$work/$1`.
 read_controls() { wine "$texts" "$1" 2>/dev/null | tr -d '\r' >"$work/$1"; }
@@ -230,7 +151,7 @@ display_that_does_not_exist() {
 # The box on a screen of 8 bits: its text, and the text readable, written over the box's face and
 # not in black bars; then, once the player has read it, exit code 1.
 too_few_colours() { # the box's text
-  start_xvfb 8 1024
+  start_screen 8 1024
   start_game
   read_box
   [ "$(box_text | squeezed)" = "$(printf '%s' "$1" | squeezed)" ] || fail "the box says '$(box_text)'"
@@ -243,7 +164,7 @@ too_few_colours() { # the box's text
   say "the box's text is $dark per cent black"
   [ "$dark" -lt 40 ] || fail "the box's text is $dark per cent black: not readable"
   press_ok
-  wait_for_end
+  wait_for_end 10 || fail "the game did not end"
   [ "$status" -eq 1 ] || fail "exit code $status, not 1"
   [ "$(cat "$work/stderr")" = "pokopon: this screen shows only 8-bit colour; the game needs a screen of 16-bit colour or more." ] ||
     fail "stderr is not the one line"
@@ -275,7 +196,7 @@ desktop_box="The desktop's fonts for menus and boxes have no Japanese, so the me
 fonts_missing() { # lines, box text, then the game's environment settings
   local lines=$1 text=$2
   shift 2
-  start_xvfb 24
+  start_screen 24
   start_game "$@"
   read_box
   [ "$(box_text | squeezed)" = "$(printf '%s' "$text" | squeezed)" ] || fail "the box says '$(box_text)'"
@@ -293,7 +214,7 @@ no_font_substitutes() {
 
 # No face has Japanese at all.
 no_japanese_fonts() {
-  latin_fonts_only
+  only_a_latin_font
   fonts_missing "$letters_line
 $desktop_line" "$letters_box
 
@@ -304,7 +225,7 @@ $desktop_box" FONTCONFIG_FILE="$fonts"
 # screen, OK button and all; the 200 digits show whole, and of the 450 both ends show with "…"
 # between them. The prefix is the tests' own: nothing on stderr.
 long_number_error_box() {
-  start_xvfb 24
+  start_screen 24
   start_game
   wait_until 30 shown ぽこぽん || fail "the game's window never appeared"
   press alt+c

@@ -6,47 +6,23 @@
 # Usage: layout-on-a-real-display.sh <pokopon binary> openbox|none
 set -euo pipefail
 
-game=$1
 wm=$2
 width=1280
 height=800
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+who="layout ($wm)"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../support/private-screen.sh
+source "$here/../support/private-screen.sh"
+# shellcheck source=../support/game-process.sh
+source "$here/../support/game-process.sh"
 
-fail() {
-  echo "layout ($wm): $*" >&2
-  exit 1
-}
+start_xvfb "${width}x${height}x24"
+if [ "$wm" = openbox ]; then start_openbox; fi
 
-# Xvfb picks a free display itself and says which.
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-
-if [ "$wm" = openbox ]; then
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
-  pids+=($!)
-  # The window manager is up once it owns the screen's selection.
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-fi
-
-runtime="$work/runtime"
-mkdir -m 700 "$runtime"
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$game" >"$work/game.log" 2>&1 &
-pids+=($!)
+mkdir -m 700 "$work/runtime"
+game_command=("$1")
+game_env=(env XDG_RUNTIME_DIR="$work/runtime")
+start_game QT_QPA_PLATFORM=xcb
 
 # A screenshot, read once: the bounding boxes "left top width height" of the playfield's light
 # green and of the start board's maroon, one line each, empty where the colour does not appear.
@@ -80,7 +56,7 @@ boardWidth=$((boardWidth + 2)) boardHeight=$((boardHeight + 2))
 fieldHeight=$((height - top))
 expectedTop=$((top + (fieldHeight * 4 - 1160) / 10))
 expectedLeft=$((width / 2 - 433 / 2))
-echo "layout ($wm): playfield from row $top, ${width}x$fieldHeight; board ${boardWidth}x$boardHeight at" \
+say "playfield from row $top, ${width}x$fieldHeight; board ${boardWidth}x$boardHeight at" \
   "$boardLeft,$boardTop, formulas give 433x233 at $expectedLeft,$expectedTop"
 [ "$boardTop" -eq "$expectedTop" ] && [ "$boardLeft" -eq "$expectedLeft" ] &&
   [ "$boardWidth" -eq 433 ] && [ "$boardHeight" -eq 233 ] ||
