@@ -21,7 +21,7 @@ class TForm1 : public pokopon::FormClocks {
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // The page has laid itself out with its fonts: FormShow for its client area.
+    // The letters' face is loaded, so the playfield can be drawn: FormShow for the client area.
     void Shown();
     // The page's client area changed size.
     void Resized();
