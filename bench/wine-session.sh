@@ -2,6 +2,8 @@
 # of the size in $screen, with a black screen, and a Wine prefix of their own with its one server,
 # booted. Sets DISPLAY, WINEPREFIX and $work (a folder that goes with the session); on exit it ends
 # the prefix's server, and with it whatever still runs in the prefix, and the X server, by its pid.
+# shellcheck source=../scripts/wine-loader.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/wine-loader.sh"
 work=$(mktemp -d)
 # The runs have a prefix of their own, so that its server and whatever runs in it are theirs to
 # end: a copy of WINEPREFIX when one is given (a finished prefix saves making one), else a new one.

@@ -7,12 +7,18 @@ cd "$(dirname "$0")/.."
 preset=${1:-all}
 
 bash scripts/install-deps.sh
+# shellcheck source=wine-loader.sh
+source scripts/wine-loader.sh
 
 run() {
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1"
   case $1 in
   win*)
+    if ! wine_runs "$1"; then
+      win32_skip "the $1 tests"
+      return
+    fi
     # The Windows programs' windows, timers and boxes need an X display; the tests that play the
     # game start their own.
     local ctest=(ctest --preset "$1" -j"$(nproc)")

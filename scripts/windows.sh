@@ -14,6 +14,8 @@ fail() {
 }
 
 bash scripts/install-deps.sh
+# shellcheck source=wine-loader.sh
+source scripts/wine-loader.sh
 for arch in win64 win32; do
   cmake --preset "$arch" >/dev/null
   cmake --build --preset "$arch"
@@ -39,9 +41,14 @@ for arch in win64 win32; do
   cmp -s <(unzip -p "$zip" pokopon.exe) "build/$arch/pokopon.exe" || fail "$zip does not hold build/$arch/pokopon.exe"
 done
 
-# Each architecture's check runs in a copy of its tests' prefix, which the build made.
-for arch in win64 win32; do
-  bash scripts/installer-check.sh "$setup" "$arch" "build/$arch/pokopon.exe" "$version" "build/$arch/wineprefix"
-done
+# Each architecture's check runs in a copy of its tests' prefix, which the build made. NSIS makes
+# the installer a 32-bit program, whichever build it puts in place.
+if wine_runs win32; then
+  for arch in win64 win32; do
+    bash scripts/installer-check.sh "$setup" "$arch" "build/$arch/pokopon.exe" "$version" "build/$arch/wineprefix"
+  done
+else
+  win32_skip "the installer checks in the 64-bit and the 32-bit prefix (the installer is a 32-bit program)"
+fi
 
 echo "windows: built $setup, $out/pokopon-$version-win64.zip and $out/pokopon-$version-win32.zip"

@@ -17,6 +17,8 @@ case "$arch" in win64 | win32) ;; *) echo "wine-prefix: unknown architecture $ar
 # otherwise waits two seconds for a manager that never answers.
 managed=Y
 case "${3:-}" in "") ;; unmanaged) managed=N ;; *) echo "wine-prefix: unknown option $3" >&2; exit 2 ;; esac
+# shellcheck source=wine-loader.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wine-loader.sh"
 mkdir -p "$prefix"
 prefix=$(cd "$prefix" && pwd)
 

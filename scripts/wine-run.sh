@@ -10,6 +10,8 @@ prefix=${1:?usage: wine-run.sh PREFIX win64|win32 PROGRAM [ARGUMENTS...]}
 arch=${2:?usage: wine-run.sh PREFIX win64|win32 PROGRAM [ARGUMENTS...]}
 shift 2
 mkdir -p "$prefix"
+# shellcheck source=wine-loader.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wine-loader.sh"
 prefix=$(cd "$prefix" && pwd)
 
 export WINEPREFIX="$prefix" WINEARCH="$arch" WINEDEBUG=-all

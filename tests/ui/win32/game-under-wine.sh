@@ -25,6 +25,8 @@ keep_screen="game-under-wine-$wm"
 source "$here/../support/private-screen.sh"
 # shellcheck source=../support/game-process.sh
 source "$here/../support/game-process.sh"
+# shellcheck source=../../../scripts/wine-loader.sh
+source "$repo/scripts/wine-loader.sh"
 
 tools=(Xvfb xdotool xwininfo import convert wine wineserver flock)
 [ "$wm" = openbox ] && tools+=(openbox xprop)
