@@ -38,6 +38,12 @@ export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 
 [ -f "$prefix/system.reg" ] || echo "wine-prefix: making a $arch prefix in $prefix"
 wineboot -i
+# Wine draws its windows' minimise, maximise and close buttons in Marlett, as Windows does, but
+# looks for it only among the prefix's fonts, where Debian's Wine does not put it: without it the
+# buttons show "0 2 r". Wine's own copy (fonts-wine) goes there.
+marlett=/usr/share/wine/fonts/marlett.ttf
+[ -f "$marlett" ] || { echo "wine-prefix: $marlett is missing (Debian's fonts-wine)" >&2; exit 1; }
+cp "$marlett" "$prefix/drive_c/windows/Fonts/marlett.ttf"
 
 # regedit reads a .reg file as Unicode only in UTF-16 with a byte-order mark.
 gothic=IPAPGothic # proportional
