@@ -52,10 +52,21 @@ ico)
   file=${1:?}
   shift
   expected=$(printf '%s\n' "$@" | sort -n)
-  listing=$(icotool --list "$file") || fail "$file is no icon file"
-  sizes=$(sed -nE 's/.*--width=([0-9]+).*/\1/p' <<<"$listing" | sort -n)
+  # Each entry of the file's directory: its size (0 stands for 256) and how its picture begins.
+  listing=$(/usr/bin/python3 - "$file" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+reserved, kind, count = struct.unpack_from("<HHH", data)
+if reserved != 0 or kind != 1:
+    sys.exit(f"{sys.argv[1]} is no icon file")
+for i in range(count):
+    width, _, _, _, _, _, _, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
+    print(width or 256, "png" if data[offset:offset + 8] == b"\x89PNG\r\n\x1a\n" else "bitmap")
+PY
+  ) || fail "$file is no icon file"
+  sizes=$(cut -d' ' -f1 <<<"$listing" | sort -n)
   [ "$sizes" = "$expected" ] || fail "$file holds the sizes $(echo $sizes), not $(echo $expected)"
-  grep -E -- '--width=256 ' <<<"$listing" | grep -q -- '--raw' || fail "$file holds its 256-pixel icon not as PNG"
+  grep -qx '256 png' <<<"$listing" || fail "$file holds its 256-pixel icon not as PNG"
   icotool --extract --output="$work" "$file"
   for size in "$@"; do
     extracted=("$work"/*_"${size}x${size}x"*.png)
