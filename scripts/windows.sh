@@ -33,11 +33,10 @@ rm -f "$out"/pokopon-*
 
 scratch=$(mktemp -d "$root/build/package.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-# The licence goes beside the program, with Windows' line ends.
-sed 's/$/\r/' LICENSE >"$scratch/LICENSE.txt"
+# The licence goes beside the program, as the build wrote it for Windows.
 for arch in win64 win32; do
   zip=$out/pokopon-$version-$arch.zip
-  cp "build/$arch/pokopon.exe" "$scratch/pokopon.exe"
+  cp "build/$arch/pokopon.exe" "build/$arch/LICENSE.txt" "$scratch/"
   (cd "$scratch" && zip -q -X "$root/$zip" pokopon.exe LICENSE.txt)
   [ "$(zipinfo -1 "$zip" | sort)" = "LICENSE.txt
 pokopon.exe" ] || fail "$zip holds other files than pokopon.exe and LICENSE.txt"
