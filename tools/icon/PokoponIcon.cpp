@@ -7,9 +7,8 @@
 #include <png.h>
 
 #include <charconv>
-#include <cstdint>
+#include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -17,40 +16,27 @@ namespace {
 
 constexpr int LargestSize = 1024;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const noexcept { std::fclose(f); }
-};
-
 bool WritePng(const pokopon::Bitmap& picture, const char* path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "wb"));
-    if (!file) {
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()), static_cast<png_uint_32>(picture.Height()), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
     const pokopon::ConstPixelView pixels = picture.Pixels();
-    std::vector<png_byte> row(static_cast<std::size_t>(pixels.Width) * 3);
+    // The bitmap's pixels hold blue in the lowest byte, then green, then red.
+    std::vector<png_byte> bgr;
+    bgr.reserve(static_cast<std::size_t>(pixels.Width) * static_cast<std::size_t>(pixels.Height) * 3);
     for (int y = 0; y < pixels.Height; ++y) {
-        const pokopon::Pixel32* in = pixels.Row(y);
-        // The bitmap's pixels hold blue in the lowest byte.
+        const pokopon::Pixel32* row = pixels.Row(y);
         for (int x = 0; x < pixels.Width; ++x) {
-            row[3 * x] = static_cast<png_byte>(in[x] >> 16);
-            row[3 * x + 1] = static_cast<png_byte>(in[x] >> 8);
-            row[3 * x + 2] = static_cast<png_byte>(in[x]);
+            bgr.push_back(static_cast<png_byte>(row[x]));
+            bgr.push_back(static_cast<png_byte>(row[x] >> 8));
+            bgr.push_back(static_cast<png_byte>(row[x] >> 16));
         }
-        png_write_row(png, row.data());
     }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return std::fflush(file.get()) == 0;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(pixels.Width);
+    image.height = static_cast<png_uint_32>(pixels.Height);
+    image.format = PNG_FORMAT_BGR;
+    const bool written = png_image_write_to_file(&image, path, 0, bgr.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return written;
 }
 
 } // namespace
@@ -63,9 +49,9 @@ int main(int argc, char** argv) {
         args.erase(args.begin());
     }
     int size = 0;
-    if (args.size() != 2 ||
-        std::from_chars(args[0].data(), args[0].data() + args[0].size(), size).ptr != args[0].data() + args[0].size() ||
-        size < 16 || size > LargestSize) {
+    const bool sized = args.size() == 2 && std::from_chars(args[0].data(), args[0].data() + args[0].size(), size).ptr ==
+                                               args[0].data() + args[0].size();
+    if (!sized || size < 16 || size > LargestSize) {
         std::fprintf(stderr, "usage: pokopon-icon [--maskable] SIZE OUTPUT.png (SIZE from 16 to %d)\n", LargestSize);
         return 2;
     }
