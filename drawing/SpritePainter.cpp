@@ -115,9 +115,14 @@ void PaintPokoponImage(GameState& s, Bitmap& workBitmap, ImageList& pokImageList
     pen.Ellipse(cx - 2, cy - 10, cx + 2, cy - 6);
 
     c.SetPenColor(RandomColor(s));
+    // Whiskers two units apart run together below three quarters of the design's scale, as on the
+    // smallest icons: there each side keeps its middle one.
+    const bool fewWhiskers = scale.Dpi() * 4 < Scale::DesignDpi * 3;
     for (const int side : {-1, 1}) {
         for (const int row : {0, 2, 4}) {
-            pen.Line(cx + side * 5, cy - 7 + row, cx + side * 11, cy - 4 + row);
+            if (!fewWhiskers || row == 2) {
+                pen.Line(cx + side * 5, cy - 7 + row, cx + side * 11, cy - 4 + row);
+            }
         }
     }
     pokImageList.Add(workBitmap);

@@ -22,6 +22,9 @@ packages=(
   xvfb openbox xdotool imagemagick xauth x11-utils fonts-dejavu-core
   # packaging
   dpkg-dev file desktop-file-utils
+  # the icons painted as PNG at build time, the Windows .ico made of them; the Debian package's
+  # checks (lintian, the AppStream metainfo's validator, the manual page's renderer)
+  libpng-dev icoutils lintian appstream man-db
   # Windows: cross compilers, GoogleTest's sources to build for them, Wine to run the tests under
   # (wine32 from the i386 architecture for 32-bit programs), the installer and the zip
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest wine wine64 wine32:i386 nsis zip

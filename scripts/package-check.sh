@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the release preset, unpacks it into a scratch root and starts the
+# Builds the Debian package from the release preset, checks it with lintian (no error, no warning),
+# its AppStream metainfo with appstreamcli and its desktop entry with desktop-file-validate, its
+# icons against the painter (scripts/icon-check.sh), unpacks it into a scratch root and starts the
 # game from there without a display. Needs no root: the package is unpacked, not installed, so its
 # Depends are checked by reading them and by a simulated install.
 set -euo pipefail
@@ -12,7 +14,7 @@ fail() {
 
 bash scripts/install-deps.sh
 cmake --preset release
-cmake --build --preset release --target pokopon
+cmake --build --preset release --target package_files pokopon-icon
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -41,9 +43,16 @@ apt-get install --simulate "$deb" >"$scratch/apt.log" 2>&1 ||
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
-expected="./usr/bin/pokopon
-./usr/share/applications/pokopon.desktop
-./usr/share/icons/hicolor/32x32/apps/pokopon.png"
+icon_sizes=(16 24 32 48 64 128 256 512)
+metainfo=usr/share/metainfo/io.github.pokopon.Pokopon.metainfo.xml
+expected=$(
+  printf '%s\n' ./usr/games/pokopon ./usr/share/applications/pokopon.desktop ./usr/share/doc/pokopon/changelog.gz \
+    ./usr/share/doc/pokopon/copyright ./usr/share/man/man6/pokopon.6.gz "./$metainfo"
+  for size in "${icon_sizes[@]}"; do
+    echo "./usr/share/icons/hicolor/${size}x${size}/apps/pokopon.png"
+  done
+)
+expected=$(sort <<<"$expected")
 contents=$(cd "$root" && find . -type f | sort)
 [ "$contents" = "$expected" ] || fail "the package holds other files than the game's:
 $contents"
@@ -53,8 +62,19 @@ if ! validation=$(desktop-file-validate "$root/usr/share/applications/pokopon.de
   fail "the .desktop entry does not validate:
 $validation"
 fi
-file -b "$root/usr/share/icons/hicolor/32x32/apps/pokopon.png" | grep -q '^PNG image data, 32 x 32,' ||
-  fail "the icon is not a 32x32 PNG"
+for size in "${icon_sizes[@]}"; do
+  bash scripts/icon-check.sh build/release/tools/icon/pokopon-icon png "$size" \
+    "$root/usr/share/icons/hicolor/${size}x${size}/apps/pokopon.png"
+done
+echo "package-check: the icons at ${icon_sizes[*]} pixels are the painter's, each painted at its size"
+appstreamcli validate --no-net "$root/$metainfo" >"$scratch/appstream.log" 2>&1 ||
+  { cat "$scratch/appstream.log" >&2; fail "the AppStream metainfo does not validate"; }
+grep -qxF '<launchable type="desktop-id">pokopon.desktop</launchable>' <(sed 's/^ *//' "$root/$metainfo") ||
+  fail "the AppStream metainfo does not launch the package's desktop entry"
+# Lintian runs as root in CI and says it would rather not; its verdict is in its tags.
+lintian --fail-on error,warning --display-info "$deb" >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log" >&2; fail "lintian finds errors or warnings in the package"; }
+echo "package-check: lintian finds no error and no warning; the metainfo and the desktop entry validate"
 
 # Offscreen, the window is never seen; Qt's painting log shows it was shown and flushed to screen.
 # A private runtime folder keeps Qt from warning that none is set.
@@ -62,7 +82,7 @@ runtime="$scratch/runtime"
 mkdir -m 700 "$runtime"
 set +e
 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.widgets.painting=true' \
-  timeout -s TERM -k 5 3 "$root/usr/bin/pokopon" >"$scratch/stdout" 2>"$scratch/stderr"
+  timeout -s TERM -k 5 3 "$root/usr/games/pokopon" >"$scratch/stdout" 2>"$scratch/stderr"
 status=$?
 set -e
 [ "$status" -ne 137 ] || fail "the game did not end on SIGTERM"

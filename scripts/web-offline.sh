@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
-# Makes a built page folder installable and playable offline: the web app manifest with the game's
-# icon (the 32-pixel icon, and enlarged pixel for pixel to the 192 and 512 pixels an installed app
-# asks for) and the script that installs the service worker, both linked into the folder's
-# index.html, and the worker itself with the list of the folder's files and a hash of their
-# contents. Run it last, once the folder holds all the page's files.
+# Makes a built page folder installable and playable offline: the web app manifest, which names the
+# game's icons the build painted into the folder (the tab's icons are linked beside it), and the
+# script that installs the service worker, both linked into the folder's index.html, and the
+# worker itself with the list of the folder's files and a hash of their contents. Run it last,
+# once the folder holds all the page's files.
 # Usage: scripts/web-offline.sh FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:?usage: scripts/web-offline.sh FOLDER}
 [ -f "$out/index.html" ] || { echo "web-offline: $out/index.html is missing: build the page first" >&2; exit 2; }
 
-cp ui/web/offline/manifest.webmanifest ui/web/offline/register-offline.js "$out/"
-cp packaging/pokopon.png "$out/icon-32.png"
-for size in 192 512; do
-  convert packaging/pokopon.png -filter point -resize "${size}x${size}" "PNG24:$out/icon-$size.png"
+for icon in icon-16.png icon-32.png icon-192.png icon-512.png icon-maskable-512.png; do
+  [ -f "$out/$icon" ] || { echo "web-offline: $out/$icon is missing: build the page's icons first" >&2; exit 2; }
 done
+cp ui/web/offline/manifest.webmanifest ui/web/offline/register-offline.js "$out/"
 
 links='<link rel="manifest" href="manifest.webmanifest">
-<link rel="icon" href="icon-32.png">
+<link rel="icon" href="icon-16.png" sizes="16x16">
+<link rel="icon" href="icon-32.png" sizes="32x32">
 <script src="register-offline.js" defer></script>'
 /usr/bin/python3 -c '
 import re, sys

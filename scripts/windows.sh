@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, cross-builds the game for 64-bit and 32-bit Windows with MinGW-w64
 # (build/win64/pokopon.exe, build/win32/pokopon.exe) and packages them in out/windows: one NSIS
-# installer that puts the build the machine runs natively in place, and a zip of each bare .exe.
+# installer that puts the build the machine runs natively in place, and a zip of each bare .exe
+# with the licence.
 # The installer is then checked under Wine in a 64-bit and in a 32-bit prefix
 # (scripts/installer-check.sh). The tests, under Wine, are scripts/test.sh's.
 set -euo pipefail
@@ -28,16 +29,19 @@ out=out/windows
 setup=$out/pokopon-$version-setup.exe
 mkdir -p "$out"
 rm -f "$out"/pokopon-*
-makensis -V2 -DVERSION="$version" -DEXE64="$root/build/win64/pokopon.exe" \
-  -DEXE32="$root/build/win32/pokopon.exe" -DOUTFILE="$root/$setup" packaging/windows/pokopon.nsi
+# The installer's icon is the one the build painted, which makensis finds in the 64-bit build's tree.
+(cd build/win64 && makensis -V2 -NOCD -DVERSION="$version" -DEXE64="$root/build/win64/pokopon.exe" \
+  -DEXE32="$root/build/win32/pokopon.exe" -DOUTFILE="$root/$setup" "$root/packaging/windows/pokopon.nsi")
 
 scratch=$(mktemp -d "$root/build/package.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+# The licence goes beside the program, as the build wrote it for Windows.
 for arch in win64 win32; do
   zip=$out/pokopon-$version-$arch.zip
-  cp "build/$arch/pokopon.exe" "$scratch/pokopon.exe"
-  (cd "$scratch" && zip -q -X "$root/$zip" pokopon.exe)
-  [ "$(zipinfo -1 "$zip")" = pokopon.exe ] || fail "$zip holds more than pokopon.exe"
+  cp "build/$arch/pokopon.exe" "build/$arch/LICENSE.txt" "$scratch/"
+  (cd "$scratch" && zip -q -X "$root/$zip" pokopon.exe LICENSE.txt)
+  [ "$(zipinfo -1 "$zip" | sort)" = "LICENSE.txt
+pokopon.exe" ] || fail "$zip holds other files than pokopon.exe and LICENSE.txt"
   cmp -s <(unzip -p "$zip" pokopon.exe) "build/$arch/pokopon.exe" || fail "$zip does not hold build/$arch/pokopon.exe"
 done
 

@@ -1,4 +1,5 @@
 #include "drawing/SpritePainter.h"
+#include "drawing/SpriteCell.h"
 
 #include "core/GameState.h"
 #include "core/Random.h"
@@ -124,6 +125,38 @@ TEST_F(SpritePainter, SunglassesHaveSolidLensesABridgeAndTemples) {
     EXPECT_EQ(sprite.Pixel(32, 10), mole.eyeColour) << "right temple";
     // The brush is back to the background before the nose is painted.
     EXPECT_EQ(sprite.Pixel(21, 15), s.BackColor);
+}
+
+// The pixels of the first mole's whisker colour, painted at `scale`.
+int WhiskerPixels(std::uint32_t seed, Scale scale) {
+    GameState s;
+    s.Rng.Seed(seed);
+    ImageList holes;
+    ImageList moles;
+    RebuildSprites(s, holes, moles, 1, scale);
+    RandomSource replay;
+    replay.Seed(seed);
+    NextColour(replay);
+    const TColor whiskers = NextMole(replay).whiskers;
+    const SpriteCell cell(s, scale);
+    Bitmap sprite(cell.Width, cell.Height);
+    moles.Draw(sprite.Canvas(), 0, 0, 0);
+    int count = 0;
+    for (int y = 0; y < sprite.Height(); ++y) {
+        for (int x = 0; x < sprite.Width(); ++x) {
+            count += sprite.Pixel(x, y) == whiskers ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(SpritePainterDetail, BelowThreeQuartersOfTheScaleEachSideKeepsOneWhisker) {
+    const std::uint32_t seed = SeedWithSunglasses(false);
+    // One line a side, six units long, is at most that many pixels and one more.
+    const Scale small(71);
+    EXPECT_LE(WhiskerPixels(seed, small), 2 * (small.Px(6) + 1));
+    const Scale large(72);
+    EXPECT_GT(WhiskerPixels(seed, large), 2 * (large.Px(6) + 1));
 }
 
 TEST_F(SpritePainter, RebuildingEmptiesTheListsFirst) {

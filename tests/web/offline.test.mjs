@@ -19,7 +19,7 @@ for (const name of browserNames) {
       await page.goto(served.server.url);
     });
 
-    test('the manifest names the game and its icon at 32, 192 and 512 pixels', async () => {
+    test('the manifest names the game and its icon at 32, 192 and 512 pixels, and a maskable one', async () => {
       const icons = await page.evaluate(async () => {
         const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
         const sizes = [];
@@ -27,13 +27,23 @@ for (const name of browserNames) {
           const image = new Image();
           image.src = new URL(icon.src, location.href).href;
           await image.decode();
-          sizes.push({ declared: icon.sizes, drawn: `${image.naturalWidth}x${image.naturalHeight}`, name: manifest.name });
+          sizes.push({
+            declared: icon.sizes,
+            drawn: `${image.naturalWidth}x${image.naturalHeight}`,
+            purpose: icon.purpose ?? 'any',
+            name: manifest.name,
+          });
         }
         return sizes;
       });
       assert.deepEqual(
         icons,
-        ['32x32', '192x192', '512x512'].map((size) => ({ declared: size, drawn: size, name: 'ぽこぽん' })),
+        [
+          ['32x32', 'any'],
+          ['192x192', 'any'],
+          ['512x512', 'any'],
+          ['512x512', 'maskable'],
+        ].map(([size, purpose]) => ({ declared: size, drawn: size, purpose, name: 'ぽこぽん' })),
       );
     });
 

@@ -157,6 +157,16 @@ for (const name of browserNames) {
       await page.keyboard.press('KeyY');
       await waitShown(page, 'ClosingBoard');
       assert.equal(await shown(page, 'Form1'), false);
+      // The board the page ends with says what it is and links its licence, which is served beside it.
+      const about = await page.$eval('#ClosingBoard #About', (footer) => ({
+        text: footer.textContent,
+        shown: !footer.hidden,
+        licence: footer.querySelector('a').href,
+      }));
+      assert.equal(about.shown, true);
+      assert.match(about.text, /Copyright \(c\) 2027 the ぽこぽん \(pokopon\) developers/);
+      const licence = await page.evaluate(async (href) => (await fetch(href)).text(), about.licence);
+      assert.match(licence, /^MIT License\n/);
       await page.close();
     });
   });

@@ -27,6 +27,13 @@ for (const name of browserNames) {
       );
       assert.deepEqual(faces, ['Pokopon P Gothic']);
       assert.equal(await page.$('link[rel=manifest], script[src]'), null, 'nothing to fetch beside the file');
+      const icon = await page.$eval('link[rel=icon]', async (link) => {
+        const image = new Image();
+        image.src = link.href;
+        await image.decode();
+        return { data: link.href.startsWith('data:image/png;base64,'), size: `${image.naturalWidth}x${image.naturalHeight}` };
+      });
+      assert.deepEqual(icon, { data: true, size: '32x32' }, "the tab's icon is in the file");
       await alt(page, 'S');
       await waitShown(page, 'IntroPanel');
       await page.waitForFunction(() => window.pokoponProbe.presents.length > 5, { timeout: 10000 });

@@ -3,6 +3,8 @@
 #include "Unit3.h"
 #include "platform/ExceptionBox.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <fcntl.h>
@@ -37,7 +39,12 @@ int main(int argc, char** argv) {
     }
     Application app(argc, argv);
     display.Release();
-    app.setWindowIcon(QIcon(QStringLiteral(":/pokopon.png")));
+    // The icon at each size the build compiled in (ui/qt/CMakeLists.txt).
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+        icon.addFile(file.filePath());
+    }
+    app.setWindowIcon(icon);
     try {
         TForm1 Form1;
         Form1.show();

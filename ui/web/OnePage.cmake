@@ -1,5 +1,5 @@
 # Writes OUT: the page PAGE with its style sheet (STYLE) and its script (SCRIPT) written into it in
-# place of the links to them.
+# place of the links to them, and the tab's icon (ICON, a PNG) as a data: address.
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
 file(READ ${SCRIPT} script)
@@ -13,4 +13,6 @@ if(at LESS 0)
   message(FATAL_ERROR "${PAGE} has no <script src=\"pokopon.js\">")
 endif()
 string(REPLACE "<script src=\"pokopon.js\"></script>" "<script>\n${script}</script>" page "${page}")
+execute_process(COMMAND base64 -w0 ${ICON} OUTPUT_VARIABLE icon COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "</head>" "<link rel=\"icon\" href=\"data:image/png;base64,${icon}\" sizes=\"32x32\">\n</head>" page "${page}")
 file(WRITE ${OUT} "${page}")

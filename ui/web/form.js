@@ -325,6 +325,11 @@ mergeInto(LibraryManager.library, {
     PokoponCaption.render(button, UTF8ToString(again));
     button.addEventListener('click', function () { location.reload(); });
     board.append(title, body, button);
+    const about = document.getElementById('About');
+    if (about) {
+      about.hidden = false;
+      board.append(about);
+    }
     document.body.append(board);
     button.focus();
   },

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,7 +86,8 @@ TEST_F(GameResources, TheVersionSaysWhatTheGameIsInTheLanguageItNames) {
     };
     EXPECT_EQ(value(L"ProductName"), L"ぽこぽん");
     EXPECT_EQ(value(L"CompanyName"), L"ぽこぽん開発チーム");
-    EXPECT_EQ(value(L"LegalCopyright"), L"© 2026 ぽこぽん開発チーム");
+    // The licence's own line (LICENSE).
+    EXPECT_EQ(value(L"LegalCopyright"), L"Copyright (c) 2027 the ぽこぽん (pokopon) developers. MIT License");
     EXPECT_EQ(value(L"FileVersion"), L"1.0.0");
     EXPECT_EQ(value(L"OriginalFilename"), L"pokopon.exe");
     EXPECT_NE(value(L"FileDescription").find(L"ぽこぽん"), std::wstring::npos);
@@ -104,18 +106,56 @@ TEST_F(GameResources, TheManifestAsksForTheSystemsDpiAwarenessAndCommonControls6
     }
 }
 
-TEST_F(GameResources, TheIconIs32By32In16Colours) {
+// An icon group's directory as the resource holds it: two-byte fields, no padding.
+#pragma pack(push, 2)
+struct IconGroupEntry {
+    BYTE Width;
+    BYTE Height;
+    BYTE ColorCount;
+    BYTE Reserved;
+    WORD Planes;
+    WORD BitCount;
+    DWORD BytesInRes;
+    WORD Id;
+};
+struct IconGroup {
+    WORD Reserved;
+    WORD Type;
+    WORD Count;
+    IconGroupEntry Entries[1];
+};
+#pragma pack(pop)
+
+TEST_F(GameResources, TheIconHoldsEverySizeWindowsShowsTheLargestAsPng) {
     HRSRC group = FindResourceW(module_, MAKEINTRESOURCEW(IDI_POKOPON), RT_GROUP_ICON);
     ASSERT_NE(group, nullptr);
-    auto* directory = static_cast<BYTE*>(LockResource(LoadResource(module_, group)));
-    // The image Windows picks for a 32 by 32 icon: another size if the file has none of that.
-    const int id = LookupIconIdFromDirectoryEx(directory, TRUE, 32, 32, LR_DEFAULTCOLOR);
-    HRSRC image = FindResourceW(module_, MAKEINTRESOURCEW(id), RT_ICON);
-    ASSERT_NE(image, nullptr);
-    const auto* header = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module_, image)));
-    EXPECT_EQ(header->biWidth, 32);
-    EXPECT_EQ(header->biHeight, 64); // the colours and the mask
-    EXPECT_EQ(header->biBitCount, 4);
+    const auto* directory = static_cast<const IconGroup*>(LockResource(LoadResource(module_, group)));
+    std::vector<int> sizes;
+    for (int i = 0; i < directory->Count; ++i) {
+        const IconGroupEntry& entry = directory->Entries[i];
+        const int size = entry.Width == 0 ? 256 : entry.Width;
+        sizes.push_back(size);
+        HRSRC image = FindResourceW(module_, MAKEINTRESOURCEW(entry.Id), RT_ICON);
+        ASSERT_NE(image, nullptr) << size;
+        const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module_, image)));
+        const bool png = SizeofResource(module_, image) > 8 && std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) == 0;
+        // Explorer's largest icon: a bitmap of that size would weigh a quarter of a megabyte.
+        EXPECT_EQ(png, size == 256) << size;
+        if (!png) {
+            const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(bytes);
+            EXPECT_EQ(header->biWidth, size);
+            EXPECT_EQ(header->biHeight, 2 * size); // the colours and the mask
+        }
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+    // What Windows picks at 150 %, for a small icon and a large one, is painted at that size.
+    for (const int wanted : {24, 48}) {
+        const int id = LookupIconIdFromDirectoryEx(reinterpret_cast<PBYTE>(const_cast<IconGroup*>(directory)), TRUE,
+                                                   wanted, wanted, LR_DEFAULTCOLOR);
+        HRSRC image = FindResourceW(module_, MAKEINTRESOURCEW(id), RT_ICON);
+        ASSERT_NE(image, nullptr) << wanted;
+        EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module_, image)))->biWidth, wanted);
+    }
 }
 
 } // namespace
