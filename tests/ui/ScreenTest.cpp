@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+#include <utility>
+
 namespace pokopon::testing {
 namespace {
 
@@ -31,7 +35,7 @@ void PresentHoleAt(ShownForm& f, int x, int y) {
 
 // The field is drawn at the screen's pixels, not at the form's size and enlarged: the window shows
 // GrImage's own pixels, as many as the screen has. Run at the design's scale and again at 150 %
-// (QT_SCALE_FACTOR, tests/ui/CMakeLists.txt).
+// and at 125, 175 and 200 % (QT_SCALE_FACTOR, tests/ui/CMakeLists.txt).
 TEST(WhatTheScreenShows, TheFieldAtTheScreensPixels) {
     ShownForm f;
     const qreal ratio = f.form.devicePixelRatioF();
@@ -39,7 +43,10 @@ TEST(WhatTheScreenShows, TheFieldAtTheScreensPixels) {
     EXPECT_EQ(drawn.Width(), qRound(f.ui.DispImage->width() * ratio));
     EXPECT_EQ(drawn.Height(), qRound(f.ui.DispImage->height() * ratio));
     PresentHoleAt(f, 120, 500);
-    EXPECT_EQ(f.form.Field().PokImageList().At(0).Width(), qRound(CellWidth * ratio));
+    // Each side of the cell measured from its reference point and scaled on its own.
+    const Scale scale = Scale::FromRatio(ratio);
+    EXPECT_EQ(f.form.Field().PokImageList().At(0).Width(),
+              scale.Px(f.s.CellCenterX) + scale.Px(CellWidth - f.s.CellCenterX));
     const QImage shown = f.form.ShownPlayfield();
     ASSERT_EQ(shown.width(), drawn.Width());
     const TRect hole = OnScreen(f.form, {90, 470, 150, 520});
@@ -87,7 +94,69 @@ TEST(WhatTheScreenShows, NothingDrawnAfterThePresentUntilTheNextPresent) {
     EXPECT_NE(Shown(f.form, area), presented);
 }
 
+// What a present clears is cleared on the screen to its last device pixel, at every scale: where
+// a logical pixel is a pixel and a quarter, the window repaints every device pixel that the cleared
+// area touches, not only those its logical area rounds to. Moles at several places, so that their
+// edges fall on every fraction of a pixel. Run at 125 % and 175 % too (tests/ui/CMakeLists.txt).
+TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
+    ShownForm f;
+    const std::array<std::pair<int, int>, 4> places{{{81, 121}, {162, 262}, {243, 453}, {120, 601}}};
+    for (auto& record : f.s.Pokopons) {
+        record = std::make_unique<TPokopon>();
+    }
+    FieldOps& field = f.form.Logic().Ops().Field;
+    field.RebuildSprites(f.s.PokCount);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const int slot = static_cast<int>(i);
+        TPokopon& p = f.s.Slot(slot);
+        p.X = places[i].first;
+        p.Y = places[i].second;
+        p.Text = "Ｆ";
+        field.DrawHole(slot);
+        for (int step = 0; step < static_cast<int>(GameState::RiseHeights.size()); ++step) {
+            field.DrawRise(slot, step);
+        }
+        field.DrawLetter(slot);
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const TRect area = OnScreen(f.form, {places[i].first - 30, places[i].second - 30,
+                                             places[i].first + 30, places[i].second + 25});
+        ASSERT_NE(Shown(f.form, area), (PixelGrid{area, std::vector<TColor>(static_cast<std::size_t>(
+                                                                 area.Width() * area.Height()),
+                                                             f.s.BackColor)}))
+            << "a mole to clear at " << places[i].first << "," << places[i].second;
+        field.EraseCell(static_cast<int>(i));
+        const PixelGrid shown = Shown(f.form, area);
+        int debris = 0;
+        for (const TColor c : shown.Colors) {
+            debris += c != f.s.BackColor ? 1 : 0;
+        }
+        EXPECT_EQ(debris, 0) << "pixels left where the mole at " << places[i].first << ","
+                             << places[i].second << " was";
+    }
+    EXPECT_TRUE(DisplayMatchesPlayfield(f.form));
 
+    // As play begins: the opening row of holes swept away a row of the form's units at a time,
+    // each row one or two of the screen's.
+    constexpr int RowY = 560;
+    for (int slot = 0; slot < 4; ++slot) {
+        f.s.Slot(slot).X = 300 + slot * 100;
+        f.s.Slot(slot).Y = RowY;
+        field.DrawHole(slot);
+    }
+    const TRect row = OnScreen(f.form, {250, RowY - f.s.CellCenterY, 700, RowY + CellHeight - f.s.CellCenterY});
+    ASSERT_NE(Shown(f.form, row),
+              (PixelGrid{row, std::vector<TColor>(static_cast<std::size_t>(row.Width() * row.Height()),
+                                                  f.s.BackColor)}));
+    for (int unitRow = RowY - f.s.CellCenterY; unitRow < RowY + CellHeight - f.s.CellCenterY; ++unitRow) {
+        field.SweepLine(unitRow + 10);
+    }
+    int debris = 0;
+    for (const TColor c : Shown(f.form, row).Colors) {
+        debris += c != f.s.BackColor ? 1 : 0;
+    }
+    EXPECT_EQ(debris, 0) << "pixels left where the row of holes was";
+}
 
 } // namespace
 } // namespace pokopon::testing
