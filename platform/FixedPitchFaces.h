@@ -13,7 +13,8 @@ inline constexpr std::array<std::string_view, 3> FixedPitchFamilies = {"HG創英
                                                                        "MS Gothic"};
 
 constexpr bool IsFixedPitchFamily(std::string_view family) {
-    return std::find(FixedPitchFamilies.begin(), FixedPitchFamilies.end(), family) != FixedPitchFamilies.end();
+    return std::find(FixedPitchFamilies.begin(), FixedPitchFamilies.end(), family) !=
+           FixedPitchFamilies.end();
 }
 
 } // namespace pokopon

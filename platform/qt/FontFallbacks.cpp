@@ -46,8 +46,8 @@ bool InstalledFamilies::Contains(const QString& family) const {
 
 QFont FontWithFallbacks(const QString& family, const InstalledFamilies& installed, Glyphs glyphs) {
     const QStringList named =
-        QStringList{family} + (IsFixedPitchFamily(family.toStdString()) ? FixedPitchFallbackFamilies
-                                                                        : JapaneseFallbackFamilies);
+        QStringList{family} +
+        (IsFixedPitchFamily(family.toStdString()) ? FixedPitchFallbackFamilies : JapaneseFallbackFamilies);
     QStringList families;
     for (const QString& candidate : named) {
         if (installed.Contains(candidate)) {

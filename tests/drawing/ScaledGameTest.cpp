@@ -138,7 +138,7 @@ struct RescaleCase {
     const char* name;
     int fromDpi;
     int toDpi;
-    int phase; // the event at which the scale changes is the first one in this phase...
+    int phase;    // the event at which the scale changes is the first one in this phase...
     int eventsIn; // ...and this many after it
     friend void PrintTo(const RescaleCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -187,13 +187,12 @@ TEST_P(RescaledGame, DrawsWhatAGameAtTheNewScaleDrawsFromThenOn) {
     EXPECT_EQ(movedScore, startedScore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Monitors, RescaledGame,
-    ::testing::Values(RescaleCase{"greeting96to144", 96, 144, PhaseGreeting, 30},
-                      RescaleCase{"sweep144to96", 144, 96, PhaseSweep, 5},
-                      RescaleCase{"play96to144", 96, 144, PhasePlay, 200},
-                      RescaleCase{"play120to192", 120, 192, PhasePlay, 120}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Monitors, RescaledGame,
+                         ::testing::Values(RescaleCase{"greeting96to144", 96, 144, PhaseGreeting, 30},
+                                           RescaleCase{"sweep144to96", 144, 96, PhaseSweep, 5},
+                                           RescaleCase{"play96to144", 96, 144, PhasePlay, 200},
+                                           RescaleCase{"play120to192", 120, 192, PhasePlay, 120}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace pokopon

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -100,6 +101,11 @@ TEST(WhatTheScreenShows, NothingDrawnAfterThePresentUntilTheNextPresent) {
 // edges fall on every fraction of a pixel. Run at 125 % and 175 % too (tests/ui/CMakeLists.txt).
 TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
     ShownForm f;
+    // The pixels of an area of the screen other than the background.
+    const auto debris = [&](const TRect& area) {
+        const std::vector<TColor> shown = Shown(f.form, area).Colors;
+        return std::count_if(shown.begin(), shown.end(), [&](TColor c) { return c != f.s.BackColor; });
+    };
     const std::array<std::pair<int, int>, 4> places{{{81, 121}, {162, 262}, {243, 453}, {120, 601}}};
     for (auto& record : f.s.Pokopons) {
         record = std::make_unique<TPokopon>();
@@ -107,32 +113,21 @@ TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
     FieldOps& field = f.form.Logic().Ops().Field;
     field.RebuildSprites(f.s.PokCount);
     for (std::size_t i = 0; i < places.size(); ++i) {
+        const auto [x, y] = places[i];
         const int slot = static_cast<int>(i);
         TPokopon& p = f.s.Slot(slot);
-        p.X = places[i].first;
-        p.Y = places[i].second;
+        p.X = x;
+        p.Y = y;
         p.Text = "Ｆ";
         field.DrawHole(slot);
         for (int step = 0; step < static_cast<int>(GameState::RiseHeights.size()); ++step) {
             field.DrawRise(slot, step);
         }
         field.DrawLetter(slot);
-    }
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const TRect area = OnScreen(f.form, {places[i].first - 30, places[i].second - 30,
-                                             places[i].first + 30, places[i].second + 25});
-        ASSERT_NE(Shown(f.form, area), (PixelGrid{area, std::vector<TColor>(static_cast<std::size_t>(
-                                                                 area.Width() * area.Height()),
-                                                             f.s.BackColor)}))
-            << "a mole to clear at " << places[i].first << "," << places[i].second;
-        field.EraseCell(static_cast<int>(i));
-        const PixelGrid shown = Shown(f.form, area);
-        int debris = 0;
-        for (const TColor c : shown.Colors) {
-            debris += c != f.s.BackColor ? 1 : 0;
-        }
-        EXPECT_EQ(debris, 0) << "pixels left where the mole at " << places[i].first << ","
-                             << places[i].second << " was";
+        const TRect area = OnScreen(f.form, {x - 30, y - 30, x + 30, y + 25});
+        ASSERT_GT(debris(area), 0) << "a mole to clear at " << x << "," << y;
+        field.EraseCell(slot);
+        EXPECT_EQ(debris(area), 0) << "pixels left where the mole at " << x << "," << y << " was";
     }
     EXPECT_TRUE(DisplayMatchesPlayfield(f.form));
 
@@ -144,18 +139,14 @@ TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
         f.s.Slot(slot).Y = RowY;
         field.DrawHole(slot);
     }
-    const TRect row = OnScreen(f.form, {250, RowY - f.s.CellCenterY, 700, RowY + CellHeight - f.s.CellCenterY});
-    ASSERT_NE(Shown(f.form, row),
-              (PixelGrid{row, std::vector<TColor>(static_cast<std::size_t>(row.Width() * row.Height()),
-                                                  f.s.BackColor)}));
-    for (int unitRow = RowY - f.s.CellCenterY; unitRow < RowY + CellHeight - f.s.CellCenterY; ++unitRow) {
+    const int top = RowY - f.s.CellCenterY;
+    const int bottom = RowY + CellHeight - f.s.CellCenterY;
+    const TRect row = OnScreen(f.form, {250, top, 700, bottom});
+    ASSERT_GT(debris(row), 0) << "a row of holes to sweep";
+    for (int unitRow = top; unitRow < bottom; ++unitRow) {
         field.SweepLine(unitRow + 10);
     }
-    int debris = 0;
-    for (const TColor c : Shown(f.form, row).Colors) {
-        debris += c != f.s.BackColor ? 1 : 0;
-    }
-    EXPECT_EQ(debris, 0) << "pixels left where the row of holes was";
+    EXPECT_EQ(debris(row), 0) << "pixels left where the row of holes was";
 }
 
 } // namespace

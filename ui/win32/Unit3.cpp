@@ -47,7 +47,8 @@ int DpiOf(HWND window) {
     using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
     if (HMODULE user32 = GetModuleHandleW(L"user32.dll"); user32 != nullptr && window != nullptr) {
         if (FARPROC proc = GetProcAddress(user32, "GetDpiForWindow")) {
-            if (const UINT dpi = reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void (*)()>(proc))(window);
+            if (const UINT dpi =
+                    reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void (*)()>(proc))(window);
                 dpi != 0) {
                 return static_cast<int>(dpi);
             }
@@ -279,16 +280,16 @@ void TForm1::CreateControl(const ControlDesign& design) {
         window = create(0, L"BUTTON", BS_GROUPBOX, L"");
         auto& label =
             textControls_.emplace_back(std::make_unique<TextControl>(TextControl{this, &design, font}));
-        radioGroupCaption_ = CreateWindowExW(0, LabelClass, caption.c_str(), child, 0, 0, 0, 0, parent, nullptr,
-                                             Instance(), label.get());
+        radioGroupCaption_ = CreateWindowExW(0, LabelClass, caption.c_str(), child, 0, 0, 0, 0, parent,
+                                             nullptr, Instance(), label.get());
         if (radioGroupCaption_ == nullptr) {
             CannotCreate(design.Name);
         }
         // The items are the group box's siblings: a group box passes no notifications on.
         for (int i = 0; i < RadioGroup1ItemCount; ++i) {
             HWND item = CreateWindowExW(0, L"BUTTON", Utf16(std::string(RadioGroup1Item(i))).c_str(),
-                                        child | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0), 0, 0,
-                                        0, 0, parent, ChildId(FirstRadioItemId + i), Instance(), nullptr);
+                                        child | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0), 0,
+                                        0, 0, 0, parent, ChildId(FirstRadioItemId + i), Instance(), nullptr);
             if (item == nullptr) {
                 CannotCreate(design.Name);
             }
@@ -362,7 +363,8 @@ void TForm1::PlaceRadioGroup(const ControlDesign& design, HFONT font) {
         HWND item = radioItems_[static_cast<std::size_t>(i)];
         const TRect place = RadioItemPlace(i, RadioGroup1ItemCount, group, metrics.tmHeight);
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        SetWindowPos(item, nullptr, left + place.Left, top + place.Top, place.Width(), place.Height(), Placed);
+        SetWindowPos(item, nullptr, left + place.Left, top + place.Top, place.Width(), place.Height(),
+                     Placed);
     }
 }
 

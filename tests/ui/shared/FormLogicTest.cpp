@@ -724,7 +724,8 @@ TEST_P(ScaleChanged, PlacesTheControlsAsAFirstShowAtThatScaleAndTheGameGoesOn) {
     FakeControls started;
     FormLogic startedThere{started, [] { return ClockSeed; }};
     startedThere.FormShow({666, 466}, Scale(144));
-    for (const Control c : {Control::SetteiPanel, Control::KokubanS, Control::KokubanE, Control::IntroPanel}) {
+    for (const Control c :
+         {Control::SetteiPanel, Control::KokubanS, Control::KokubanE, Control::IntroPanel}) {
         EXPECT_EQ(PlaceOf(c), (Place{started.Of(c).Left, started.Of(c).Top})) << NameOf(c);
     }
     EXPECT_EQ(PlaceOf(Control::TimePanel), (Place{666 / 2 - ui.Of(Control::TimePanel).Size.Width / 2, 0}));

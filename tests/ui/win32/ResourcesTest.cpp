@@ -99,8 +99,8 @@ TEST_F(GameResources, TheManifestAsksForPerMonitorDpiAwarenessAndCommonControls6
     const std::string manifest(bytes, SizeofResource(module_, found));
     for (const char* wanted :
          {"Microsoft.Windows.Common-Controls", "6.0.0.0", ">true/pm</dpiAware>",
-          ">PerMonitorV2, PerMonitor</dpiAwareness>",
-          "asInvoker", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
+          ">PerMonitorV2, PerMonitor</dpiAwareness>", "asInvoker", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
         EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
     }
 }
