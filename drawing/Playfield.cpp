@@ -116,68 +116,113 @@ void Playfield::ClearFromCorner(const TRect& dest) {
     CopyOnField(dest, grImage_.Canvas(), {0, 0, dest.Width(), dest.Height()});
 }
 
-void Playfield::ClearLetterBox(const TPokopon& p) {
-    ClearFromCorner(Around(p.X, p.Y, -LetterBoxWidth / 2, 0, LetterBoxWidth / 2, LetterBoxHeight));
+void Playfield::ClearLetterBox(int x, int y) {
+    ClearFromCorner(Around(x, y, -LetterBoxWidth / 2, 0, LetterBoxWidth / 2, LetterBoxHeight));
 }
 
 void Playfield::FillBackground() {
     fillPending_ = true;
+    // What the fill covers need not be drawn again.
+    strokes_.clear();
+}
+
+void Playfield::Record(Stroke stroke) {
+    Draw(stroke);
+    strokes_.push_back(std::move(stroke));
+}
+
+void Playfield::Draw(const Stroke& stroke) {
+    const int x = stroke.X;
+    const int y = stroke.Y;
+    const int cx = s_.CellCenterX;
+    const int cy = s_.CellCenterY;
+    switch (stroke.What) {
+    case Stroke::Kind::Hole:
+        anaImageList_.Draw(tempImage_.Canvas(), 0, 0, stroke.Slot);
+        CopyOnField(Around(x, y, -cx, -cy, CellWidth - cx, CellHeight - cy), tempImage_.Canvas(),
+                    tempImage_.ClientRect());
+        break;
+    case Stroke::Kind::Rise: {
+        const int h = GameState::RiseHeights.at(static_cast<std::size_t>(stroke.Step));
+        pokImageList_.Draw(tempImage_.Canvas(), 0, 0, stroke.Slot);
+        // The top h rows of the mole, standing on the hole's rim: the lowest row written is Y+3.
+        const TRect dest = Around(x, y, -RiseHalfWidth, 4 - h, RiseHalfWidth, 4);
+        const SpriteCell cell(s_, scale_);
+        const int left = cell.RefX + scale_.Px(-RiseHalfWidth);
+        const int top = cell.RefY + scale_.Px(-24);
+        CopyOnField(dest, tempImage_.Canvas(), {left, top, left + dest.Width(), top + dest.Height()});
+        break;
+    }
+    case Stroke::Kind::Letter: {
+        ClearLetterBox(x, y);
+        const int left = scale_.Px(x) + scale_.Px(LetterCellLeft);
+        const int top = scale_.Px(y);
+        Canvas& c = grImage_.Canvas();
+        c.TextOut(left, top, stroke.Text);
+        const TSize cell = c.TextExtent(stroke.Text);
+        MarkChanged({left, top, left + cell.Width, top + cell.Height});
+        break;
+    }
+    case Stroke::Kind::ClearLetter:
+        ClearLetterBox(x, y);
+        break;
+    case Stroke::Kind::Erase:
+        ClearFromCorner(Around(x, y, -cx, -cy, CellWidth - cx, EraseHeight - cy));
+        break;
+    case Stroke::Kind::Sink: {
+        // One unit down; at a scale that makes a unit part of a pixel more, the fewest whole
+        // pixels that are at least one, so that the area is empty after as many sinks as at the
+        // design's size.
+        const int step = scale_.Step();
+        const TRect area = Around(x, y, -RiseHalfWidth, -25, RiseHalfWidth, -25 + SinkHeight);
+        CopyOnField(area, grImage_.Canvas(), area.Translated(0, -step));
+        break;
+    }
+    case Stroke::Kind::Sweep: {
+        // The display's rows of the unit row Step-10, each a copy of the row just above them.
+        const int w = grImage_.Width();
+        const int top = scale_.Px(stroke.Step - 10);
+        const int bottom = scale_.Px(stroke.Step - 9);
+        for (int row = top; row < bottom; ++row) {
+            CopyOnField({0, row, w, row + 1}, grImage_.Canvas(), {0, top - 1, w, top});
+        }
+        break;
+    }
+    }
 }
 
 void Playfield::DrawHole(int slot) {
     const TPokopon& p = s_.Slot(slot);
-    anaImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
-    const int cx = s_.CellCenterX;
-    const int cy = s_.CellCenterY;
-    CopyOnField(Around(p.X, p.Y, -cx, -cy, CellWidth - cx, CellHeight - cy), tempImage_.Canvas(),
-                tempImage_.ClientRect());
+    Record({Stroke::Kind::Hole, slot, p.X, p.Y, 0, {}});
     Present();
 }
 
 void Playfield::DrawRise(int slot, int step) {
     const TPokopon& p = s_.Slot(slot);
-    const int h = GameState::RiseHeights.at(static_cast<std::size_t>(step));
-    pokImageList_.Draw(tempImage_.Canvas(), 0, 0, slot);
-    // The top h rows of the mole, standing on the hole's rim: the lowest row written is Y+3.
-    const TRect dest = Around(p.X, p.Y, -RiseHalfWidth, 4 - h, RiseHalfWidth, 4);
-    const SpriteCell cell(s_, scale_);
-    const int left = cell.RefX + scale_.Px(-RiseHalfWidth);
-    const int top = cell.RefY + scale_.Px(-24);
-    CopyOnField(dest, tempImage_.Canvas(), {left, top, left + dest.Width(), top + dest.Height()});
+    Record({Stroke::Kind::Rise, slot, p.X, p.Y, step, {}});
     Present();
 }
 
 void Playfield::DrawLetter(int slot) {
     const TPokopon& p = s_.Slot(slot);
-    ClearLetterBox(p);
-    const int x = scale_.Px(p.X) + scale_.Px(LetterCellLeft);
-    const int y = scale_.Px(p.Y);
-    Canvas& c = grImage_.Canvas();
-    c.TextOut(x, y, p.Text);
-    const TSize cell = c.TextExtent(p.Text);
-    MarkChanged({x, y, x + cell.Width, y + cell.Height});
+    Record({Stroke::Kind::Letter, slot, p.X, p.Y, 0, p.Text});
     Present();
 }
 
 void Playfield::ClearLetter(int slot) {
-    ClearLetterBox(s_.Slot(slot));
+    const TPokopon& p = s_.Slot(slot);
+    Record({Stroke::Kind::ClearLetter, slot, p.X, p.Y, 0, {}});
     Present();
 }
 
 void Playfield::EraseCell(int slot) {
     const TPokopon& p = s_.Slot(slot);
-    const int cx = s_.CellCenterX;
-    const int cy = s_.CellCenterY;
-    ClearFromCorner(Around(p.X, p.Y, -cx, -cy, CellWidth - cx, EraseHeight - cy));
+    Record({Stroke::Kind::Erase, slot, p.X, p.Y, 0, {}});
     Present();
 }
 
 void Playfield::SinkAt(int x, int y) {
-    // One unit down; at a scale that makes a unit part of a pixel more, the fewest whole pixels
-    // that are at least one, so that the area is empty after as many sinks as at the design's size.
-    const int step = scale_.Step();
-    const TRect area = Around(x, y, -RiseHalfWidth, -25, RiseHalfWidth, -25 + SinkHeight);
-    CopyOnField(area, grImage_.Canvas(), area.Translated(0, -step));
+    Record({Stroke::Kind::Sink, -1, x, y, 0, {}});
 }
 
 void Playfield::SinkOnePixel(int slot) {
@@ -187,13 +232,7 @@ void Playfield::SinkOnePixel(int slot) {
 }
 
 void Playfield::SweepLine(int row) {
-    // The display's rows of the unit row row-10, each a copy of the row just above them.
-    const int w = grImage_.Width();
-    const int top = scale_.Px(row - 10);
-    const int bottom = scale_.Px(row - 9);
-    for (int y = top; y < bottom; ++y) {
-        CopyOnField({0, y, w, y + 1}, grImage_.Canvas(), {0, top - 1, w, top});
-    }
+    Record({Stroke::Kind::Sweep, -1, 0, 0, row, {}});
     Present();
 }
 
@@ -219,7 +258,44 @@ void Playfield::Present() {
 }
 
 void Playfield::RebuildSprites(int count) {
+    spriteRng_ = s_.Rng;
+    spriteCount_ = count;
     pokopon::RebuildSprites(s_, anaImageList_, pokImageList_, count, scale_);
+}
+
+void Playfield::Rescale(Scale scale, int fieldWidth, int fieldHeight) {
+    SetScale(scale);
+    if (spriteCount_ > 0) {
+        // The game's generator goes on from where it is; the sprites are painted from the one they
+        // were first painted from.
+        const RandomSource game = s_.Rng;
+        s_.Rng = spriteRng_;
+        pokopon::RebuildSprites(s_, anaImageList_, pokImageList_, spriteCount_, scale_);
+        s_.Rng = game;
+    }
+    fieldWidth_ = fieldWidth;
+    fieldHeight_ = fieldHeight;
+    const int width = scale_.Px(fieldWidth);
+    const int height = scale_.Px(fieldHeight);
+    grImage_.SetSize(0, 0);
+    if (presentTo_ == PresentTo::Window && blank_) {
+        grImage_.SetSize(width, height, std::nullopt);
+        fillPending_ = false;
+    } else {
+        grImage_.SetSize(width, height, s_.BackColor);
+        fillPending_ = false;
+        blank_ = false;
+        for (const Stroke& stroke : strokes_) {
+            Draw(stroke);
+        }
+    }
+    if (presentTo_ == PresentTo::DispImage) {
+        dispImage_.SetSize(0, 0);
+        dispImage_.SetSize(width, height, s_.BackColor);
+    }
+    changed_.Clear();
+    MarkChanged(grImage_.ClientRect());
+    Present();
 }
 
 } // namespace pokopon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FieldOps.h"
+#include "core/Random.h"
 #include "platform/Bitmap.h"
 #include "platform/ImageList.h"
 #include "platform/Scale.h"
@@ -9,11 +10,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace pokopon {
 
 struct GameState;
-struct TPokopon;
 
 // Where a present puts the region changed since the last present, besides returning it.
 enum class PresentTo {
@@ -53,6 +55,11 @@ class Playfield : public FieldOps {
     // next start.
     void SetScale(Scale scale);
     [[nodiscard]] Scale FieldScale() const { return scale_; }
+    // The display's scale changed after the field was drawn on (the window went to a monitor of
+    // another scale): the pictures and sprites are made anew at its pixels, for a field of this
+    // size in the form's units, and everything drawn since the last fill is drawn again on them,
+    // so the field is what it would be had it been drawn at this scale from the start. Presented.
+    void Rescale(Scale scale, int fieldWidth, int fieldHeight);
 
     // Sizes the field, in the form's units, keeping the pixels that still fit; an area added is
     // background.
@@ -90,13 +97,27 @@ class Playfield : public FieldOps {
     [[nodiscard]] const ImageList& PokImageList() const { return pokImageList_; }
 
   private:
+    // One drawing on the field, with what it read of its slot then, to be drawn again at another
+    // scale.
+    struct Stroke {
+        enum class Kind { Hole, Rise, Letter, ClearLetter, Erase, Sink, Sweep };
+        Kind What;
+        int Slot;
+        int X;
+        int Y;
+        int Step;
+        std::string Text;
+    };
+
+    void Record(Stroke stroke);
+    void Draw(const Stroke& stroke);
     // The display's rectangle whose sides lie at these offsets, in the form's units, from the point
     // (x, y).
     [[nodiscard]] TRect Around(int x, int y, int left, int top, int right, int bottom) const;
     void CopyOnField(const TRect& dest, const Canvas& source, const TRect& sourceRect);
     // The field's top-left corner stays background: copying from there clears an area.
     void ClearFromCorner(const TRect& dest);
-    void ClearLetterBox(const TPokopon& p);
+    void ClearLetterBox(int x, int y);
     void MarkChanged(const TRect& area);
     void FinishFill();
 
@@ -113,6 +134,12 @@ class Playfield : public FieldOps {
     ImageList pokImageList_;
     TRegion changed_;
     TRegion lastPresented_;
+    // Everything drawn since the field was last filled, in order.
+    std::vector<Stroke> strokes_;
+    // The generator as the sprites were painted from it, and how many pairs: the same sprites can
+    // be painted at another scale without drawing the game's random numbers again.
+    RandomSource spriteRng_;
+    int spriteCount_ = 0;
     bool fillPending_ = false;
     bool blank_ = false;
 };

@@ -1,5 +1,7 @@
 #include "FontFallbacks.h"
 
+#include "platform/FixedPitchFaces.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -43,7 +45,9 @@ bool InstalledFamilies::Contains(const QString& family) const {
 }
 
 QFont FontWithFallbacks(const QString& family, const InstalledFamilies& installed, Glyphs glyphs) {
-    const QStringList named = QStringList{family} + JapaneseFallbackFamilies;
+    const QStringList named =
+        QStringList{family} +
+        (IsFixedPitchFamily(family.toStdString()) ? FixedPitchFallbackFamilies : JapaneseFallbackFamilies);
     QStringList families;
     for (const QString& candidate : named) {
         if (installed.Contains(candidate)) {

@@ -10,8 +10,12 @@
 namespace pokopon {
 
 // The Japanese families installed here, best first, for text whose named family is missing:
-// Debian's fontconfig maps no Windows family name to any of them by itself.
+// Debian's fontconfig maps no Windows family name to any of them by itself. A proportional
+// family's, and a fixed-pitch family's (IsFixedPitchFamily), as the Windows build's font
+// substitutes have them.
 inline const QStringList JapaneseFallbackFamilies = {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"};
+inline const QStringList FixedPitchFallbackFamilies = {"IPAGothic", "Noto Sans Mono CJK JP", "IPAPGothic",
+                                                       "Noto Sans CJK JP"};
 
 // The families of the installed faces, under every name a face gives, as fontconfig lists them.
 class InstalledFamilies {

@@ -1,6 +1,11 @@
 #include "PageFonts.h"
 
+#include "platform/FixedPitchFaces.h"
+
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace pokopon {
 
@@ -13,8 +18,13 @@ constexpr std::array<const char*, 11> Faces = {
     "IPAGothic",     "TakaoPGothic",     "Pokopon P Gothic",
 };
 
+// Before those for a fixed-pitch family, so that a board wraps where it wraps on the desktops: the
+// fixed-pitch Japanese faces of Windows, macOS, ChromeOS and Android, and Debian.
+constexpr std::array<const char*, 5> FixedPitchFaces = {"MS Gothic", "Osaka-Mono", "Noto Sans Mono CJK JP",
+                                                        "IPAGothic", "TakaoGothic"};
+
 // CSS quotes a family in double quotes; a quote or a backslash inside is escaped.
-void AppendQuoted(std::string& list, const std::string& family) {
+void AppendQuoted(std::string& list, std::string_view family) {
     list += '"';
     for (const char c : family) {
         if (c == '"' || c == '\\') {
@@ -32,15 +42,22 @@ std::span<const char* const> JapaneseFaces() {
 }
 
 std::string CssFamilies(const std::string& family) {
-    std::string list;
-    AppendQuoted(list, family);
-    for (const char* face : Faces) {
-        if (family != face) {
-            list += ", ";
-            AppendQuoted(list, face);
+    std::vector<std::string_view> named{family};
+    const auto add = [&](std::string_view face) {
+        if (std::find(named.begin(), named.end(), face) == named.end()) {
+            named.push_back(face);
         }
+    };
+    if (IsFixedPitchFamily(family)) {
+        std::for_each(FixedPitchFaces.begin(), FixedPitchFaces.end(), add);
     }
-    return list + ", sans-serif";
+    std::for_each(Faces.begin(), Faces.end(), add);
+    std::string list;
+    for (const std::string_view face : named) {
+        AppendQuoted(list, face);
+        list += ", ";
+    }
+    return list + "sans-serif";
 }
 
 std::string CssFont(const FontSpec& font, int pixelSize) {

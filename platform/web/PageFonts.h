@@ -12,8 +12,9 @@ namespace pokopon {
 // has and which the page may carry as web fonts of those names.
 [[nodiscard]] std::span<const char* const> JapaneseFaces();
 
-// A CSS font-family list: `family` (UTF-8, as the form names it) first, then JapaneseFaces, then
-// the browser's sans-serif face, each quoted.
+// A CSS font-family list: `family` (UTF-8, as the form names it) first, then the fixed-pitch
+// Japanese faces where it is a fixed-pitch family, then JapaneseFaces, then the browser's
+// sans-serif face, each quoted and named once.
 [[nodiscard]] std::string CssFamilies(const std::string& family);
 
 // A CSS font shorthand for `font` at `pixelSize` CSS pixels, with the families of CssFamilies.

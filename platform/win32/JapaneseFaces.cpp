@@ -2,6 +2,8 @@
 
 #include "Utf16.h"
 
+#include "platform/FixedPitchFaces.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -14,6 +16,9 @@ constexpr std::array<const wchar_t*, 8> Faces = {
     L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI",
     L"Yu Gothic UI",    L"IPAPGothic", L"IPAGothic",    L"Noto Sans CJK JP",
 };
+
+constexpr std::array<const wchar_t*, 4> FixedPitchFaces = {L"ＭＳ ゴシック", L"MS Gothic", L"IPAGothic",
+                                                           L"Noto Sans Mono CJK JP"};
 
 bool SameName(const std::wstring& a, const wchar_t* b) {
     return CompareStringOrdinal(a.c_str(), -1, b, -1, TRUE) == CSTR_EQUAL;
@@ -66,9 +71,13 @@ std::wstring FaceFor(const std::string& family) {
     const std::wstring unnamed = MappedFace(dc, L"");
     std::wstring face = Utf16(family);
     if (!HasFace(dc, face, unnamed)) {
-        const auto* fallback = std::find_if(Faces.begin(), Faces.end(),
-                                            [&](const wchar_t* f) { return HasFace(dc, f, unnamed); });
-        if (fallback != Faces.end()) {
+        const auto installed = [&](const wchar_t* f) { return HasFace(dc, f, unnamed); };
+        // A fixed-pitch family's stand-in is fixed-pitch too where one is installed.
+        const auto* fixed = std::find_if(FixedPitchFaces.begin(), FixedPitchFaces.end(), installed);
+        const auto* fallback = std::find_if(Faces.begin(), Faces.end(), installed);
+        if (IsFixedPitchFamily(family) && fixed != FixedPitchFaces.end()) {
+            face = *fixed;
+        } else if (fallback != Faces.end()) {
             face = *fallback;
         }
     }

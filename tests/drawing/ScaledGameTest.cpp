@@ -5,10 +5,12 @@
 #include "core/GameState.h"
 #include "simulation/KeyFor.h"
 #include "simulation/SimulatedClock.h"
+#include "tests/platform/PixelFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +130,69 @@ TEST(ScaledField, IsDrawnAtTheDisplaysPixels) {
     EXPECT_EQ(window.Field().PokImageList().At(0).Width(), 65);
     EXPECT_EQ(window.Field().PokImageList().At(0).Height(), 54);
 }
+
+// A window that goes to a monitor of another scale in the middle of a game: from there on its field
+// is, pixel for pixel, that of a game drawn at the new scale from the start, and the game goes on
+// as it would have, tick for tick.
+struct RescaleCase {
+    const char* name;
+    int fromDpi;
+    int toDpi;
+    int phase;    // the event at which the scale changes is the first one in this phase...
+    int eventsIn; // ...and this many after it
+    friend void PrintTo(const RescaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RescaledGame : public ::testing::TestWithParam<RescaleCase> {};
+
+TEST_P(RescaledGame, DrawsWhatAGameAtTheNewScaleDrawsFromThenOn) {
+    const RescaleCase& c = GetParam();
+    // Plays the same whacked game; `rescale` is called at the chosen event, and the field's
+    // picture is taken there and at the end.
+    const auto play = [&](int dpi, const std::function<void(Playfield&)>& rescale) {
+        GameState s;
+        s.Rng.Seed(77);
+        s.PokCount = 8;
+        s.LimitTime = 10;
+        OffscreenWindow window(s, 900, 640, {}, Scale(dpi));
+        SimulatedClock clock(s, window.Ops());
+        std::vector<testing::PixelGrid> pictures;
+        int inPhase = -1;
+        clock.AfterEvent = [&](SimulatedClock& sc) {
+            if (s.Phase == c.phase && ++inPhase == c.eventsIn) {
+                rescale(window.Field());
+                pictures.push_back(testing::Snapshot(window.Field().DispImage()));
+            }
+            if (s.Phase == PhasePlay && sc.Timer1Ticks % 20 == 0) {
+                for (int i = 0; i < s.PokCount; ++i) {
+                    if (const unsigned key = KeyFor(s.Slot(i).Text); key != 0) {
+                        sc.PressAt(sc.Now(), key);
+                        break;
+                    }
+                }
+            }
+        };
+        EXPECT_TRUE(clock.PlayGame());
+        pictures.push_back(testing::Snapshot(window.Field().DispImage()));
+        EXPECT_GT(s.Points, 0);
+        return std::pair(pictures, s.Points * 1000 + s.MissTouches);
+    };
+    const auto [started, startedScore] = play(c.toDpi, [](Playfield&) {});
+    const auto [moved, movedScore] =
+        play(c.fromDpi, [&](Playfield& field) { field.Rescale(Scale(c.toDpi), 900, 640); });
+    ASSERT_EQ(started.size(), 2u);
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_TRUE(moved[0] == started[0]) << "the field as the scale changes";
+    EXPECT_TRUE(moved[1] == started[1]) << "the field at the end of the game";
+    EXPECT_EQ(movedScore, startedScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, RescaledGame,
+                         ::testing::Values(RescaleCase{"greeting96to144", 96, 144, PhaseGreeting, 30},
+                                           RescaleCase{"sweep144to96", 144, 96, PhaseSweep, 5},
+                                           RescaleCase{"play96to144", 96, 144, PhasePlay, 200},
+                                           RescaleCase{"play120to192", 120, 192, PhasePlay, 120}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace pokopon

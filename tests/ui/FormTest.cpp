@@ -408,6 +408,28 @@ TEST(FormFonts, ControlsWithoutAFontOfTheirOwnAndTheMenuBarTakeTheForms) {
     }
 }
 
+// The boards' labels name a fixed-pitch face and the introduction its proportional twin: where
+// neither is installed, their stand-ins keep the pitch (IPAGothic and IPAPGothic), as Windows' do,
+// so that the boards' texts wrap where they wrap there: every full-width character one em wide.
+TEST(FormFonts, TheBoardsTakeAFixedPitchStandInAndTheIntroductionAProportionalOne) {
+    ShownForm f;
+    const QFont board = f.ui.ClientArea->findChild<QLabel*>("StartMessage")->font();
+    const QFont intro = f.ui.IntroPanel->font();
+    const pokopon::InstalledFamilies installed;
+    if (!installed.Contains("IPAGothic") || !installed.Contains("IPAPGothic") ||
+        installed.Contains("HG創英角ﾎﾟｯﾌﾟ体")) {
+        GTEST_SKIP() << "the IPA faces are not the stand-ins here";
+    }
+    EXPECT_EQ(QFontInfo(board).family(), "IPAGothic");
+    EXPECT_EQ(QFontInfo(intro).family(), "IPAPGothic");
+    const QFontMetrics fixed(board);
+    for (const QString& c : {QString("ッ"), QString("ア"), QString("、"), QString("ｱ").repeated(2)}) {
+        EXPECT_EQ(fixed.horizontalAdvance(c), board.pixelSize()) << c.toStdString();
+    }
+    const QFontMetrics proportional(intro);
+    EXPECT_NE(proportional.horizontalAdvance("ッ"), proportional.horizontalAdvance("ア"));
+}
+
 TEST(FormFonts, EditsShowWhatIsTypedThatTheJapaneseFaceLacks) {
     ShownForm f;
     // Arabic: DejaVu Sans has it, no Japanese face does.

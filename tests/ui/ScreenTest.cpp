@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
+
 namespace pokopon::testing {
 namespace {
 
@@ -31,7 +36,7 @@ void PresentHoleAt(ShownForm& f, int x, int y) {
 
 // The field is drawn at the screen's pixels, not at the form's size and enlarged: the window shows
 // GrImage's own pixels, as many as the screen has. Run at the design's scale and again at 150 %
-// (QT_SCALE_FACTOR, tests/ui/CMakeLists.txt).
+// and at 125, 175 and 200 % (QT_SCALE_FACTOR, tests/ui/CMakeLists.txt).
 TEST(WhatTheScreenShows, TheFieldAtTheScreensPixels) {
     ShownForm f;
     const qreal ratio = f.form.devicePixelRatioF();
@@ -39,7 +44,10 @@ TEST(WhatTheScreenShows, TheFieldAtTheScreensPixels) {
     EXPECT_EQ(drawn.Width(), qRound(f.ui.DispImage->width() * ratio));
     EXPECT_EQ(drawn.Height(), qRound(f.ui.DispImage->height() * ratio));
     PresentHoleAt(f, 120, 500);
-    EXPECT_EQ(f.form.Field().PokImageList().At(0).Width(), qRound(CellWidth * ratio));
+    // Each side of the cell measured from its reference point and scaled on its own.
+    const Scale scale = Scale::FromRatio(ratio);
+    EXPECT_EQ(f.form.Field().PokImageList().At(0).Width(),
+              scale.Px(f.s.CellCenterX) + scale.Px(CellWidth - f.s.CellCenterX));
     const QImage shown = f.form.ShownPlayfield();
     ASSERT_EQ(shown.width(), drawn.Width());
     const TRect hole = OnScreen(f.form, {90, 470, 150, 520});
@@ -87,7 +95,59 @@ TEST(WhatTheScreenShows, NothingDrawnAfterThePresentUntilTheNextPresent) {
     EXPECT_NE(Shown(f.form, area), presented);
 }
 
+// What a present clears is cleared on the screen to its last device pixel, at every scale: where
+// a logical pixel is a pixel and a quarter, the window repaints every device pixel that the cleared
+// area touches, not only those its logical area rounds to. Moles at several places, so that their
+// edges fall on every fraction of a pixel. Run at 125 % and 175 % too (tests/ui/CMakeLists.txt).
+TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
+    ShownForm f;
+    // The pixels of an area of the screen other than the background.
+    const auto debris = [&](const TRect& area) {
+        const std::vector<TColor> shown = Shown(f.form, area).Colors;
+        return std::count_if(shown.begin(), shown.end(), [&](TColor c) { return c != f.s.BackColor; });
+    };
+    const std::array<std::pair<int, int>, 4> places{{{81, 121}, {162, 262}, {243, 453}, {120, 601}}};
+    for (auto& record : f.s.Pokopons) {
+        record = std::make_unique<TPokopon>();
+    }
+    FieldOps& field = f.form.Logic().Ops().Field;
+    field.RebuildSprites(f.s.PokCount);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const auto [x, y] = places[i];
+        const int slot = static_cast<int>(i);
+        TPokopon& p = f.s.Slot(slot);
+        p.X = x;
+        p.Y = y;
+        p.Text = "Ｆ";
+        field.DrawHole(slot);
+        for (int step = 0; step < static_cast<int>(GameState::RiseHeights.size()); ++step) {
+            field.DrawRise(slot, step);
+        }
+        field.DrawLetter(slot);
+        const TRect area = OnScreen(f.form, {x - 30, y - 30, x + 30, y + 25});
+        ASSERT_GT(debris(area), 0) << "a mole to clear at " << x << "," << y;
+        field.EraseCell(slot);
+        EXPECT_EQ(debris(area), 0) << "pixels left where the mole at " << x << "," << y << " was";
+    }
+    EXPECT_TRUE(DisplayMatchesPlayfield(f.form));
 
+    // As play begins: the opening row of holes swept away a row of the form's units at a time,
+    // each row one or two of the screen's.
+    constexpr int RowY = 560;
+    for (int slot = 0; slot < 4; ++slot) {
+        f.s.Slot(slot).X = 300 + slot * 100;
+        f.s.Slot(slot).Y = RowY;
+        field.DrawHole(slot);
+    }
+    const int top = RowY - f.s.CellCenterY;
+    const int bottom = RowY + CellHeight - f.s.CellCenterY;
+    const TRect row = OnScreen(f.form, {250, top, 700, bottom});
+    ASSERT_GT(debris(row), 0) << "a row of holes to sweep";
+    for (int unitRow = top; unitRow < bottom; ++unitRow) {
+        field.SweepLine(unitRow + 10);
+    }
+    EXPECT_EQ(debris(row), 0) << "pixels left where the row of holes was";
+}
 
 } // namespace
 } // namespace pokopon::testing

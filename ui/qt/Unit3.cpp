@@ -170,12 +170,17 @@ void TForm1::SetMenusEnabled(bool enabled) {
 }
 
 void TForm1::RepaintPlayfield(const TRegion& changed) {
-    // The field's pixels are the screen's; the widget is placed in the form's units.
+    // The field's pixels are the screen's; the widget is placed in the form's units. At a
+    // fractional scale Qt takes a logical rectangle to the screen's pixels by rounding its corner
+    // and its size each on its own, which can fall a pixel short of its far edge: the logical
+    // rectangle reaches one screen pixel past the changed one, so that it covers every pixel that
+    // changed however it is rounded.
     const qreal ratio = ui_.DispImage->devicePixelRatioF();
+    const int slack = qFuzzyCompare(ratio, qRound(ratio)) ? 0 : 1;
     QRegion region;
     for (const TRect& r : changed) {
         const QPoint topLeft(qFloor(r.Left / ratio), qFloor(r.Top / ratio));
-        const QPoint pastBottomRight(qCeil(r.Right / ratio), qCeil(r.Bottom / ratio));
+        const QPoint pastBottomRight(qCeil((r.Right + slack) / ratio), qCeil((r.Bottom + slack) / ratio));
         region += QRect(topLeft, pastBottomRight - QPoint(1, 1));
     }
     // At once, not at the next pass of the event loop: a later handler may draw into GrImage

@@ -87,27 +87,40 @@ void FormLogic::FormShow(ControlSize clientArea, Scale scale) {
         controls_.SetEditText(Edit::LimitTimeEdit, std::to_string(state_.LimitTime));
         controls_.SetItemIndex(4);
 
-        const int w = playfield_.FieldWidth();
-        const int h = playfield_.FieldHeight();
-        // The boards and the settings panel centre on 40 % of the height.
-        const auto centre = [&](Control control) {
-            const ControlSize size = controls_.SizeOf(control);
-            controls_.Move(control, w / 2 - size.Width / 2,
-                           static_cast<int>(h * 0.8 * 0.5 - size.Height / 2));
-        };
-        centre(Control::SetteiPanel);
+        PlaceBoards();
         controls_.SetVisible(Control::SetteiPanel, false);
-        controls_.Move(Control::IntroPanel, w / 2 - controls_.SizeOf(Control::IntroPanel).Width / 2,
-                       static_cast<int>(h * 0.9));
         controls_.SetVisible(Control::IntroPanel, false);
-        centre(Control::KokubanS);
         controls_.SetVisible(Control::KokubanS, true);
-        centre(Control::KokubanE);
         controls_.SetVisible(Control::KokubanE, false);
-        SetMargins(state_, w, h);
+        SetMargins(state_, playfield_.FieldWidth(), playfield_.FieldHeight());
         playfield_.Present();
         state_.Rng.Seed(seed_());
         controls_.FocusWindow();
+    });
+}
+
+void FormLogic::PlaceBoards() {
+    const int w = playfield_.FieldWidth();
+    const int h = playfield_.FieldHeight();
+    // The boards and the settings panel centre on 40 % of the height.
+    const auto centre = [&](Control control) {
+        const ControlSize size = controls_.SizeOf(control);
+        controls_.Move(control, w / 2 - size.Width / 2, static_cast<int>(h * 0.8 * 0.5 - size.Height / 2));
+    };
+    centre(Control::SetteiPanel);
+    controls_.Move(Control::IntroPanel, w / 2 - controls_.SizeOf(Control::IntroPanel).Width / 2,
+                   static_cast<int>(h * 0.9));
+    centre(Control::KokubanS);
+    centre(Control::KokubanE);
+}
+
+void FormLogic::ScaleChanged(ControlSize clientArea, Scale scale) {
+    Deliver(Event::Rescale, [this, clientArea, scale] {
+        playfield_.Rescale(scale, clientArea.Width, clientArea.Height);
+        PlaceBoards();
+        // Where a game's start puts the banner; before the first game it is hidden anyway.
+        controls_.Move(Control::TimePanel,
+                       playfield_.FieldWidth() / 2 - controls_.SizeOf(Control::TimePanel).Width / 2, 0);
     });
 }
 

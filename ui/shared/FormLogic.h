@@ -58,12 +58,20 @@ class FormLogic : private SoundOps {
     // keeping its picture and gaining background; the game itself does not react.
     void ClientAreaResized(ControlSize clientArea);
 
+    // The display's scale changed after the first show (the window went to a monitor of another
+    // scale, or the desktop's scale was changed): each platform only reports it, with the client
+    // area it then has in the form's units at the new scale, once its controls and fonts have
+    // taken that scale. The field is drawn again at the new pixels, and the boards, panels and
+    // time banner are placed for that client area as at the first show; the game goes on as it
+    // was, its clock and moles untouched.
+    void ScaleChanged(ControlSize clientArea, Scale scale);
+
     // A tone that PlayTone left playing has ended.
     void ToneEnded();
 
   private:
-    enum class Event { Show, Resize, Key, Close, Tick1, Tick2, Menu, Button, DblClick };
-    static constexpr std::size_t EventCount = 9;
+    enum class Event { Show, Resize, Rescale, Key, Close, Tick1, Tick2, Menu, Button, DblClick };
+    static constexpr std::size_t EventCount = 10;
 
     // Runs `body` now, or holds it while it cannot run yet.
     void Deliver(Event event, std::function<void()> body);
@@ -73,6 +81,8 @@ class FormLogic : private SoundOps {
     // Stops what `body` throws, showing it in the error box.
     void Guarded(const std::function<void()>& body);
     void Beep(int frequency, int durationMs) override;
+    // The boards and panels where the first show puts them, for the field's size.
+    void PlaceBoards();
     void ResetEdits();
     void CloseSettings();
 

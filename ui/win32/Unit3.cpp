@@ -40,14 +40,18 @@ HINSTANCE Instance() {
     return GetModuleHandleW(nullptr);
 }
 
-int SystemDpi() {
-    // GetDpiForSystem came with Windows 10 1607; before it, the screen's logical pixels per inch say
-    // the same for a program that is aware of the system's DPI.
-    using GetDpiForSystemFn = UINT(WINAPI*)();
-    if (HMODULE user32 = GetModuleHandleW(L"user32.dll")) {
-        if (FARPROC proc = GetProcAddress(user32, "GetDpiForSystem")) {
-            return static_cast<int>(
-                reinterpret_cast<GetDpiForSystemFn>(reinterpret_cast<void (*)()>(proc))());
+// The scale of the monitor the window is on; the system's for no window yet.
+int DpiOf(HWND window) {
+    // GetDpiForWindow came with Windows 10 1607; before it, the screen's logical pixels per inch,
+    // the system's scale, which is the only one Windows 7 and 8 have.
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    if (HMODULE user32 = GetModuleHandleW(L"user32.dll"); user32 != nullptr && window != nullptr) {
+        if (FARPROC proc = GetProcAddress(user32, "GetDpiForWindow")) {
+            if (const UINT dpi =
+                    reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void (*)()>(proc))(window);
+                dpi != 0) {
+                return static_cast<int>(dpi);
+            }
         }
     }
     HDC screen = GetDC(nullptr);
@@ -126,7 +130,7 @@ HMENU MakeMenuBar() {
 } // namespace
 
 TForm1::TForm1() : FormServices(logic_) {
-    dpi_ = SystemDpi();
+    dpi_ = DpiOf(nullptr);
     RegisterClasses(FormProc, TextControlProc);
     const FormDesign& design = Form1Design();
     menu_ = MakeMenuBar();
@@ -139,6 +143,7 @@ TForm1::TForm1() : FormServices(logic_) {
         DestroyMenu(menu_);
         CannotCreate("Form1");
     }
+    dpi_ = DpiOf(handle_);
     // The window takes the game's keys as virtual-key codes; an input method must leave them alone.
     // The edits keep theirs.
     ImmAssociateContextEx(handle_, nullptr, 0);
@@ -228,6 +233,7 @@ void TForm1::CreateControls() {
 
 void TForm1::CreateControl(const ControlDesign& design) {
     const int index = static_cast<int>(windows_.size());
+    placesInUnits_.push_back({design.Place.Left, design.Place.Top});
     if (design.Kind == ControlKind::Image) {
         windows_.push_back(nullptr);
         return;
@@ -272,39 +278,27 @@ void TForm1::CreateControl(const ControlDesign& design) {
         // The group box draws its caption in its own colour, whatever the parent asks for: the
         // caption is a label of the design's colour over the gap in its frame.
         window = create(0, L"BUTTON", BS_GROUPBOX, L"");
-        HDC screen = GetDC(nullptr);
-        const HGDIOBJ former = SelectObject(screen, font);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(screen, &metrics);
-        SIZE captionSize{};
-        GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &captionSize);
-        SelectObject(screen, former);
-        ReleaseDC(nullptr, screen);
         auto& label =
             textControls_.emplace_back(std::make_unique<TextControl>(TextControl{this, &design, font}));
-        radioGroupCaption_ =
-            CreateWindowExW(0, LabelClass, caption.c_str(), child, left + Scaled(RadioCaptionIndent), top,
-                            captionSize.cx + Scaled(RadioCaptionPadding), metrics.tmHeight, parent, nullptr,
-                            Instance(), label.get());
+        radioGroupCaption_ = CreateWindowExW(0, LabelClass, caption.c_str(), child, 0, 0, 0, 0, parent,
+                                             nullptr, Instance(), label.get());
         if (radioGroupCaption_ == nullptr) {
             CannotCreate(design.Name);
         }
         // The items are the group box's siblings: a group box passes no notifications on.
         for (int i = 0; i < RadioGroup1ItemCount; ++i) {
-            const TRect place = RadioItemPlace(i, RadioGroup1ItemCount, {width, height}, metrics.tmHeight);
             HWND item = CreateWindowExW(0, L"BUTTON", Utf16(std::string(RadioGroup1Item(i))).c_str(),
-                                        child | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0),
-                                        left + place.Left, top + place.Top, place.Width(), place.Height(),
-                                        parent, ChildId(FirstRadioItemId + i), Instance(), nullptr);
+                                        child | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0), 0,
+                                        0, 0, 0, parent, ChildId(FirstRadioItemId + i), Instance(), nullptr);
             if (item == nullptr) {
                 CannotCreate(design.Name);
             }
-            SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             // A visual style draws the items' text in its own colour; the design's teal needs the
             // classic look.
             SetWindowTheme(item, L"", L"");
             radioItems_[static_cast<std::size_t>(i)] = item;
         }
+        PlaceRadioGroup(design, font);
         SetItemIndex(RadioGroup1DesignIndex);
         break;
     }
@@ -346,6 +340,69 @@ void TForm1::StackControls() {
         SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = window;
     }
+}
+
+void TForm1::PlaceRadioGroup(const ControlDesign& design, HFONT font) {
+    const int left = Scaled(design.Place.Left);
+    const int top = Scaled(design.Place.Top);
+    const std::wstring caption = Utf16(std::string(design.Caption));
+    HDC screen = GetDC(nullptr);
+    const HGDIOBJ former = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SIZE captionSize{};
+    GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &captionSize);
+    SelectObject(screen, former);
+    ReleaseDC(nullptr, screen);
+    constexpr UINT Placed = SWP_NOZORDER | SWP_NOACTIVATE;
+    SendMessageW(radioGroupCaption_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SetWindowPos(radioGroupCaption_, nullptr, left + Scaled(RadioCaptionIndent), top,
+                 captionSize.cx + Scaled(RadioCaptionPadding), metrics.tmHeight, Placed);
+    const TSize group{Scaled(design.Place.Width), Scaled(design.Place.Height)};
+    for (int i = 0; i < RadioGroup1ItemCount; ++i) {
+        HWND item = radioItems_[static_cast<std::size_t>(i)];
+        const TRect place = RadioItemPlace(i, RadioGroup1ItemCount, group, metrics.tmHeight);
+        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        SetWindowPos(item, nullptr, left + place.Left, top + place.Top, place.Width(), place.Height(),
+                     Placed);
+    }
+}
+
+void TForm1::DpiChanged(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    // The controls first, in the fonts of the new scale; the former fonts go once nothing uses them.
+    std::vector<std::pair<FontSpec, HFONT>> former = std::exchange(fonts_, {});
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const ControlDesign& design = designs[i];
+        if (windows_[i] == nullptr) {
+            continue;
+        }
+        const HFONT font = FontFor(design.Font);
+        SendMessageW(windows_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        const POINT at = placesInUnits_[i];
+        SetWindowPos(windows_[i], nullptr, Scaled(at.x), Scaled(at.y), Scaled(design.Place.Width),
+                     Scaled(design.Place.Height), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (design.Kind == ControlKind::RadioGroup) {
+            PlaceRadioGroup(design, font);
+        }
+    }
+    for (const auto& [spec, font] : former) {
+        DeleteObject(font);
+    }
+    // Then the window where Windows suggests, and the rules told of the scale once, with the
+    // client area it leaves, rather than of a resize first.
+    rescaling_ = true;
+    SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    rescaling_ = false;
+    RECT client{};
+    GetClientRect(handle_, &client);
+    clientArea_ = {client.right, client.bottom};
+    if (shown_) {
+        logic_.ScaleChanged(InUnits(clientArea_), Scale(dpi_));
+    }
+    InvalidateRect(handle_, nullptr, FALSE);
 }
 
 int TForm1::Scaled(int designPixels) const {
@@ -410,6 +467,13 @@ void TForm1::SetVisible(Control control, bool visible) {
 }
 
 void TForm1::Move(Control control, int left, int top) {
+    const std::string_view name = NameOf(control);
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        if (designs[i].Name == name) {
+            placesInUnits_[i] = {left, top};
+        }
+    }
     SetWindowPos(WindowOf(control), nullptr, Scaled(left), Scaled(top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -574,8 +638,11 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_DPICHANGED:
+        DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_SIZE:
-        if (shown_ && wParam != SIZE_MINIMIZED) {
+        if (shown_ && !rescaling_ && wParam != SIZE_MINIMIZED) {
             const ControlSize client{LOWORD(lParam), HIWORD(lParam)};
             if (client == clientArea_) {
                 return 0;

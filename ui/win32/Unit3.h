@@ -85,6 +85,11 @@ class TForm1 : public pokopon::FormServices {
     void CreateControls();
     void CreateControl(const pokopon::ControlDesign& design);
     void StackControls();
+    // The radio group's caption and items inside its frame, in `font`.
+    void PlaceRadioGroup(const pokopon::ControlDesign& design, HFONT font);
+    // WM_DPICHANGED: the form takes the monitor's new scale as it takes one at start-up, and the
+    // window the rectangle Windows suggests.
+    void DpiChanged(int dpi, const RECT& suggested);
     void PaintPlayfield();
     void PaintTextControl(HWND window, const TextControl& control);
 
@@ -104,6 +109,8 @@ class TForm1 : public pokopon::FormServices {
     HMENU menu_ = nullptr;
     int dpi_ = 96;
     bool shown_ = false;
+    // Inside DpiChanged's own move of the window, which tells the rules of its size itself.
+    bool rescaling_ = false;
     // Shown, and no menu item chosen since.
     bool untouched_ = false;
     pokopon::ControlSize clientArea_;
@@ -112,6 +119,8 @@ class TForm1 : public pokopon::FormServices {
 
     // By the control's place in the design; no window for the images.
     std::vector<HWND> windows_;
+    // Where each control was put last, in the form's units, to stand there at another scale.
+    std::vector<POINT> placesInUnits_;
     std::vector<std::unique_ptr<TextControl>> textControls_;
     std::array<HWND, pokopon::RadioGroup1ItemCount> radioItems_{};
     HWND radioGroupCaption_ = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace pokopon {
 namespace {
@@ -18,6 +19,20 @@ TEST(PageFonts, NameTheFormsFamilyFirstThenTheJapaneseFacesQuoted) {
 TEST(PageFonts, NameAFaceOnceWhenTheFormNamesOneOfThem) {
     const std::string list = CssFamilies("IPAPGothic");
     EXPECT_EQ(list.find("IPAPGothic", 2), std::string::npos) << list;
+}
+
+// The boards' fixed-pitch family is drawn in a fixed-pitch face where one is installed, the
+// introduction's proportional twin in a proportional one; every list still ends in the shipped face.
+TEST(PageFonts, KeepTheFormsPitchInTheFacesThatStandIn) {
+    for (const auto& [family, first, second] :
+         {std::tuple{"HG創英角ﾎﾟｯﾌﾟ体", "\"IPAGothic\"", "\"IPAPGothic\""},
+          std::tuple{"HGP創英角ﾎﾟｯﾌﾟ体", "\"IPAPGothic\"", "\"IPAGothic\""}}) {
+        const std::string list = CssFamilies(family);
+        ASSERT_NE(list.find(first), std::string::npos) << list;
+        EXPECT_LT(list.find(first), list.find(second)) << list;
+        EXPECT_EQ(list.find(first, list.find(first) + 1), std::string::npos) << "named once: " << list;
+        EXPECT_NE(list.find("\"Pokopon P Gothic\", sans-serif"), std::string::npos) << list;
+    }
 }
 
 TEST(PageFonts, EscapeWhatWouldEndTheQuotedName) {

@@ -692,6 +692,69 @@ INSTANTIATE_TEST_SUITE_P(Table, ClientAreaResized,
                                            ResizeCase{"wider_and_shorter_1300x580", {1300, 580}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- a display of another scale after the first show ------------------------------------------
+
+struct RescaleCase {
+    const char* name;
+    bool inPlay;
+    friend void PrintTo(const RescaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScaleChanged : public FormFixture, public ::testing::WithParamInterface<RescaleCase> {};
+
+// The window's 1000 by 700 pixels at 96 dpi go to a monitor of 144: 666 by 466 units there.
+TEST_P(ScaleChanged, PlacesTheControlsAsAFirstShowAtThatScaleAndTheGameGoesOn) {
+    ShowForAShortGame();
+    if (GetParam().inPlay) {
+        form.StartMenuClick();
+        ASSERT_TRUE(RunUntil([&] { return s.Phase == PhasePlay && s.RestTime < 9; }));
+    }
+    const int phase = s.Phase;
+    const int rest = s.RestTime;
+    const int interval = ui.Interval(TimerId::Timer1);
+    const std::vector<std::pair<int, int>> moles = [&] {
+        std::vector<std::pair<int, int>> at;
+        for (int i = 0; GetParam().inPlay && i < s.PokCount; ++i) {
+            at.emplace_back(s.Slot(i).X, s.Slot(i).Y);
+        }
+        return at;
+    }();
+
+    form.ScaleChanged({666, 466}, Scale(144));
+    FakeControls started;
+    FormLogic startedThere{started, [] { return ClockSeed; }};
+    startedThere.FormShow({666, 466}, Scale(144));
+    for (const Control c :
+         {Control::SetteiPanel, Control::KokubanS, Control::KokubanE, Control::IntroPanel}) {
+        EXPECT_EQ(PlaceOf(c), (Place{started.Of(c).Left, started.Of(c).Top})) << NameOf(c);
+    }
+    EXPECT_EQ(PlaceOf(Control::TimePanel), (Place{666 / 2 - ui.Of(Control::TimePanel).Size.Width / 2, 0}));
+    EXPECT_EQ(form.Field().GrImage().Width(), 999);
+    EXPECT_EQ(form.Field().GrImage().Height(), 699);
+    EXPECT_EQ(Shown(Control::KokubanS), !GetParam().inPlay);
+    EXPECT_EQ(s.Phase, phase);
+    EXPECT_EQ(s.RestTime, rest);
+    EXPECT_EQ(ui.Interval(TimerId::Timer1), interval);
+    for (std::size_t i = 0; i < moles.size(); ++i) {
+        EXPECT_EQ(std::pair(s.Slot(static_cast<int>(i)).X, s.Slot(static_cast<int>(i)).Y), moles[i]);
+    }
+    ASSERT_FALSE(ui.Repainted.empty());
+    EXPECT_EQ(ui.Repainted.back().Bounds(), (TRect{0, 0, 999, 699}));
+
+    if (!GetParam().inPlay) {
+        form.StartMenuClick();
+    }
+    ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; }));
+    EXPECT_TRUE(Shown(Control::KokubanE));
+    EXPECT_GT(PixelsOtherThan(form.Field().DispImage(), {0, 0, 999, 699}, Back), 0);
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScaleChanged,
+                         ::testing::Values(RescaleCase{"on_the_start_board", false},
+                                           RescaleCase{"during_a_round", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- events that wait, and answers that come later ---------------------------------------------
 
 using HeldEvents = FormFixture;

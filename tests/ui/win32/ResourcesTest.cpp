@@ -93,15 +93,16 @@ TEST_F(GameResources, TheVersionSaysWhatTheGameIsInTheLanguageItNames) {
     EXPECT_NE(value(L"FileDescription").find(L"ぽこぽん"), std::wstring::npos);
 }
 
-TEST_F(GameResources, TheManifestAsksForTheSystemsDpiAwarenessAndCommonControls6) {
+TEST_F(GameResources, TheManifestAsksForPerMonitorDpiAwarenessAndCommonControls6) {
     HRSRC found = FindResourceW(module_, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
     ASSERT_NE(found, nullptr)
         << "no manifest: Windows would stretch the window's bitmap and draw old controls";
     const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module_, found)));
     const std::string manifest(bytes, SizeofResource(module_, found));
     for (const char* wanted :
-         {"Microsoft.Windows.Common-Controls", "6.0.0.0", ">true</dpiAware>", ">system</dpiAwareness>",
-          "asInvoker", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
+         {"Microsoft.Windows.Common-Controls", "6.0.0.0", ">true/pm</dpiAware>",
+          ">PerMonitorV2, PerMonitor</dpiAwareness>", "asInvoker", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
         EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
     }
 }
