@@ -26,6 +26,8 @@ keep_screen="dpi-change-under-wine-$arch"
 source "$here/../support/private-screen.sh"
 # shellcheck source=../support/game-process.sh
 source "$here/../support/game-process.sh"
+# shellcheck source=../../../scripts/wine-loader.sh
+source "$repo/scripts/wine-loader.sh"
 need_tools Xvfb xdotool import convert wine wineserver flock
 
 prefix=""
