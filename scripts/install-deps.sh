@@ -25,6 +25,8 @@ packages=(
   # Windows: cross compilers, GoogleTest's sources to build for them, Wine to run the tests under
   # (wine32 from the i386 architecture for 32-bit programs), the installer and the zip
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest wine wine64 wine32:i386 nsis zip
+  # Windows: signing the programs, and the throwaway certificate its check signs with
+  osslsigncode openssl
   # the browser: the WebAssembly compiler (its libc++ and GoogleTest's sources, above, are built
   # for it), node to run the shared tests under
   emscripten nodejs
