@@ -46,7 +46,7 @@ for arch in win64 win32; do
 done
 # makensis signs the uninstaller as it writes it into the installer.
 signing=()
-[ -z "${POKOPON_SIGN_PKCS12:-}" ] || signing=(-DSIGN="bash '$root/scripts/windows-sign.sh'")
+[ -z "${POKOPON_SIGN_PKCS12:-}" ] || signing=(-DSIGN="$root/scripts/windows-sign.sh")
 makensis -V2 -DVERSION="$version" -DEXE64="$scratch/win64/pokopon.exe" -DEXE32="$scratch/win32/pokopon.exe" \
   -DART="$scratch/art.bmp" -DOUTFILE="$root/$setup" "${signing[@]}" packaging/windows/pokopon.nsi
 "${sign[@]}" "$setup"

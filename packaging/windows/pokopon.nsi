@@ -10,8 +10,7 @@
 ;   makensis -DVERSION=1.0.0 -DEXE64=/path/to/win64/pokopon.exe -DEXE32=/path/to/win32/pokopon.exe \
 ;     -DART=/path/to/art.bmp -DOUTFILE=/path/to/setup.exe pokopon.nsi
 ; where ART is the welcome and finish pages' picture that tools/pokopon-installer-art paints.
-; -DSIGN="command" signs the uninstaller as it is written: makensis runs the command with the
-; uninstaller's path in place of %1.
+; -DSIGN=/path/to/scripts/windows-sign.sh signs the uninstaller as makensis writes it.
 Unicode true
 
 !ifndef VERSION | EXE64 | EXE32 | ART | OUTFILE
@@ -58,7 +57,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 UninstallButtonText "アンインストール(&U)"
 
 !ifdef SIGN
-  !uninstfinalize '${SIGN} "%1"'
+  !uninstfinalize '"${SIGN}" "%1"'
 !endif
 
 VIProductVersion "${VERSION}.0"
