@@ -4,10 +4,11 @@
 #   scripts/installer-check.sh SETUP.exe win64|win32 GAME.exe VERSION PREFIX
 # GAME.exe is the build the installer must put in place on that architecture. Checks, in turn:
 # - the wizard's install for the user who runs it, its pages walked with Return as a pupil would,
-#   into the user's programs folder with the user's Start-menu entry and uninstall entry, and
-#   nothing written to the machine's registry or outside the user's folder; its finish page's box
-#   starts the installed game;
-# - a silent upgrade over it while the game runs: the game ended, one uninstall entry;
+#   the game's picture on its first and last page, whose box starts the installed game;
+# - the wizard's upgrade while that game runs: the player asked, the game ended;
+# - a silent upgrade while the game runs again: the game ended; the game in the user's programs
+#   folder with the user's Start-menu entry and one uninstall entry, and nothing written to the
+#   machine's registry or outside the user's folder by these three;
 # - the Start-menu entry starts the installed game;
 # - the uninstaller's wizard while the game runs: the player asked, the game left running when the
 #   player declines, ended when the player agrees, and nothing left behind;
@@ -183,20 +184,33 @@ start_game() { # SHORTCUT WINDOWS_PATH
 # The wizards' windows, by their titles, which a page may follow with a space; a message box of
 # theirs has the same title and comes later.
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-picture() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
-# A page is shown once the window's picture stays the same for a moment and is not the last page's.
-page_settled() { # WINDOW LAST_PICTURE
-  local first
-  first=$(picture "$1") || return 1
-  sleep 0.4
-  [ "$first" = "$(picture "$1")" ] && [ "$first" != "$2" ]
+# The wizard's pictures, as files: `picture WINDOW NAME` grabs the window into the file NAME.
+picture() { import -window "$1" "$work/$2.miff" 2>/dev/null; }
+# Two pictures are the same page when they differ by no more than an edit's blinking caret.
+same_page() { # NAME NAME
+  local differ
+  differ=$(compare -metric AE "$work/$1.miff" "$work/$2.miff" null: 2>&1) || [ -n "$differ" ]
+  [ "${differ%% *}" -le 64 ] 2>/dev/null
 }
-# Waits for the next page of the window, saves it when asked, and sets `shown` to its picture.
+# A page is shown once the window's picture is not the last page's and stays the same for a second,
+# long beyond the moment a page takes to draw even on a loaded machine.
+page_settled() { # WINDOW
+  picture "$1" first || return 1
+  ! { [ -f "$work/shown.miff" ] && same_page first shown; } || return 1
+  sleep 0.5
+  picture "$1" second && same_page first second || return 1
+  sleep 0.5
+  picture "$1" second && same_page first second
+}
+# Waits for the next page of the window, saves it when asked, and keeps its picture as the one
+# shown.
 next_page() { # WINDOW NAME
-  wait_until 30 page_settled "$1" "${shown:-}" || fail "the wizard did not show its $2 page"
-  shown=$(picture "$1")
+  wait_until 30 page_settled "$1" || fail "the wizard did not show its $2 page"
+  mv "$work/first.miff" "$work/shown.miff"
   [ -z "$shots" ] || import -window "$1" "$shots/installer-$2.png"
 }
+# A new wizard has shown no page yet.
+new_wizard() { rm -f "$work/shown.miff"; }
 press() { xdotool windowfocus --sync "$1" key "$2"; }
 # The welcome and finish pages show the game's field beside their text: most of the page's left
 # part has the field's colour.
@@ -212,30 +226,58 @@ wizard_window() { # TITLE
   [ -n "$window" ] && echo "$window"
 }
 
-# The wizard, each page's default button taken with Return: 次へ on the welcome page, on the
-# mode page (for this user, the default) and インストール on the folder page; on the last page,
-# 完了 with the box to start the game ticked.
-wine "$setup" </dev/null >/dev/null 2>&1 &
-wizard=$!
-wait_until 60 wizard_window '^ぽこぽん セットアップ$' >/dev/null || fail "the installer's window did not show"
-window=$(wizard_window '^ぽこぽん セットアップ$')
-shown=
-next_page "$window" welcome
-shows_field "$window" || fail "the welcome page does not show the game's picture"
-press "$window" Return
-next_page "$window" mode
-press "$window" Return
-next_page "$window" folder
-press "$window" Return
-wait_until 30 test -f "$user_shortcut" || fail "the wizard's install made no Start-menu entry"
-next_page "$window" progress
-press "$window" Return
-next_page "$window" finish
-shows_field "$window" || fail "the finish page does not show the game's picture"
-press "$window" Return
-wait_until 60 game_window "$user_windows_dir\\pokopon.exe" || fail "the finish page's box did not start the installed game"
-wait "$wizard" || fail "the wizard's install failed"
+# The wizard's windows and their message boxes, which have the same titles and come later.
+box_of() { # TITLE WINDOW
+  local box
+  box=$(windows_named "$1" | grep -vx "$2" | head -1)
+  [ -n "$box" ] && echo "$box"
+}
+no_box_of() { ! box_of "$1" "$2" >/dev/null; }
+# Waits for the wizard's question whether to end the running game, and saves it when asked as the
+# page NAME.
+question() { # TITLE WINDOW WHO NAME
+  wait_until 30 box_of "$1" "$2" >/dev/null || fail "the $3 did not ask to end the running game"
+  box=$(box_of "$1" "$2")
+  [ -z "$shots" ] || { sleep 0.5; import -window "$box" "$shots/installer-$4.png"; }
+}
+
+# The installer's wizard, each page's default button taken with Return: 次へ on the welcome page,
+# on the mode page (for this user, the default) and インストール on the folder page; OK when asked
+# to end the running game; on the last page, 完了 with the box to start the game ticked.
+install_with_wizard() { # GAME_RUNNING: yes or no
+  local title='^ぽこぽん セットアップ$' wizard window
+  wine "$setup" </dev/null >/dev/null 2>&1 &
+  wizard=$!
+  wait_until 60 wizard_window "$title" >/dev/null || fail "the installer's window did not show"
+  window=$(wizard_window "$title")
+  new_wizard
+  next_page "$window" welcome
+  shows_field "$window" || fail "the welcome page does not show the game's picture"
+  press "$window" Return
+  next_page "$window" mode
+  press "$window" Return
+  next_page "$window" folder
+  press "$window" Return
+  if [ "$1" = yes ]; then
+    question "$title" "$window" installer game-running
+    press "$box" Return
+    wait_until 10 no_game_window || fail "the game still runs after the player agreed to end it"
+  fi
+  wait_until 30 test -f "$user_shortcut" || fail "the wizard's install made no Start-menu entry"
+  next_page "$window" progress
+  press "$window" Return
+  next_page "$window" finish
+  shows_field "$window" || fail "the finish page does not show the game's picture"
+  press "$window" Return
+  wait_until 60 game_window "$user_windows_dir\\pokopon.exe" || fail "the finish page's box did not start the installed game"
+  wait "$wizard" || fail "the wizard's install failed"
+}
+
+install_with_wizard no
 say "the wizard installs, and its finish page starts the installed game"
+rm "$user_shortcut"
+install_with_wizard yes
+say "the wizard's upgrade asks before it ends the running game"
 
 # The game the finish page started still runs. The registry's files are up to date once Wine's
 # server has ended, after the upgrade.
@@ -250,32 +292,25 @@ say "the Start-menu entry starts the installed game"
 
 # The uninstaller's wizard, the game running: アンインストール asks whether to end it; declined,
 # the game and the page stay; agreed, the game ends and the uninstall goes on.
-box_of() { # WINDOW: the other window with the wizard's title
-  local box
-  box=$(windows_named '^ぽこぽん アンインストール' | grep -vx "$1" | head -1)
-  [ -n "$box" ] && echo "$box"
-}
-no_box_of() { ! box_of "$1" >/dev/null; }
+title='^ぽこぽん アンインストール'
 wine "$user_windows_dir\\uninstall.exe" </dev/null >/dev/null 2>&1 &
-wait_until 60 wizard_window '^ぽこぽん アンインストール' >/dev/null || fail "the uninstaller's window did not show"
-window=$(wizard_window '^ぽこぽん アンインストール')
-shown=
+wait_until 60 wizard_window "$title" >/dev/null || fail "the uninstaller's window did not show"
+window=$(wizard_window "$title")
+new_wizard
 next_page "$window" uninstall-confirm
 press "$window" Return
-wait_until 30 box_of "$window" >/dev/null || fail "the uninstaller did not ask to end the running game"
-box=$(box_of "$window")
-[ -z "$shots" ] || { sleep 0.5; import -window "$box" "$shots/installer-uninstall-game-running.png"; }
+question "$title" "$window" uninstaller uninstall-game-running
 press "$box" Escape
-wait_until 10 no_box_of "$window" || fail "the question stayed after it was declined"
+wait_until 10 no_box_of "$title" "$window" || fail "the question stayed after it was declined"
 sleep 1
 game_window "$user_windows_dir\\pokopon.exe" || fail "the game ended although the player declined"
 [ -f "$user_dir/pokopon.exe" ] || fail "the uninstaller went on although the player declined"
 press "$window" Return
-wait_until 30 box_of "$window" >/dev/null || fail "the uninstaller did not ask again to end the running game"
-press "$(box_of "$window")" Return
+question "$title" "$window" uninstaller uninstall-game-running
+press "$box" Return
 wait_until 10 no_game_window || fail "the game still runs after the player agreed to end it"
 wait_until 30 test ! -e "$user_dir" || fail "the uninstaller's wizard did not remove the game"
-shown=
+new_wizard
 next_page "$window" uninstall-progress
 press "$window" Return
 wineserver -w

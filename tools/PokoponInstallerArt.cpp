@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
     pokopon::GameState s;
     s.Rng.Seed(ArtSeed);
     pokopon::Playfield field(s);
-    field.SetScale(pokopon::Scale(ArtDpi));
-    field.Resize(ArtWidth / 2, ArtHeight / 2);
+    const pokopon::Scale scale(ArtDpi);
+    field.SetScale(scale);
+    field.Resize(scale.Units(ArtWidth), scale.Units(ArtHeight));
     field.FillBackground();
     field.RebuildSprites(static_cast<int>(Moles.size()));
     for (std::size_t i = 0; i < Moles.size(); ++i) {
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
         field.DrawRise(static_cast<int>(i), Moles.at(i).rise);
     }
 
-    const QImage art = pokopon::ImageOf(field.DispImage().PlatformSurface()).convertToFormat(QImage::Format_RGB888);
+    const QImage art =
+        pokopon::ImageOf(field.DispImage().PlatformSurface()).convertToFormat(QImage::Format_RGB888);
     if (!art.save(QString::fromLocal8Bit(argv[1]), "BMP")) {
         std::fprintf(stderr, "pokopon-installer-art: cannot write %s\n", argv[1]);
         return 1;
