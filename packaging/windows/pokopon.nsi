@@ -35,11 +35,8 @@ Unicode true
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
 !define MULTIUSER_INSTALLMODE_FUNCTION InstallModeChosen
-!define MULTIUSER_INSTALLMODE_UNFUNCTION un.InstallModeChosen
 !define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE \
   "このアカウントには、${PRODUCT}をこのコンピューターのすべてのユーザーにインストールする権限がありません。"
-!define MULTIUSER_INIT_TEXT_ADMINREQUIRED "${PRODUCT}のセットアップには管理者の権限が必要です。"
-!define MULTIUSER_INIT_TEXT_POWERREQUIRED "${MULTIUSER_INIT_TEXT_ADMINREQUIRED}"
 
 !include "MultiUser.nsh"
 !include "MUI2.nsh"
@@ -73,7 +70,8 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "pokopon developers"
 !define MUI_WELCOMEPAGE_TEXT \
   "タイピング練習ゲーム「${PRODUCT}」をこのコンピューターにインストールします。$\r$\n$\r$\n\
 管理者の権限がなくても、自分のためにインストールできます。$\r$\n$\r$\n$_CLICK"
-; The last page of files stays until the player moves on, so that what was done can be read.
+; The progress page stays when the files are done, until the player moves on, so that what was done
+; can be read; the uninstaller's would otherwise close at once.
 !define MUI_FINISHPAGE_NOAUTOCLOSE
 !define MUI_UNFINISHPAGE_NOAUTOCLOSE
 !define MUI_FINISHPAGE_RUN
@@ -103,8 +101,9 @@ LangString AllUsersUninstall ${LANG_JAPANESE} \
 ; A folder given with /D= on the command line, which no mode's default replaces.
 Var GivenDir
 
-; The installer runs elevated, and so would a game it started itself. Explorer started from here
-; hands the file to the shell already running, which starts it as the logged-in user.
+; An administrator's installer runs elevated, and so would a game it started itself. Explorer
+; started from here hands the file to the shell already running, which starts it as the logged-in
+; user.
 Function StartGameAsUser
   Exec '"$WINDIR\explorer.exe" "$INSTDIR\pokopon.exe"'
 FunctionEnd
@@ -133,10 +132,6 @@ Function InstallModeChosen
     ${EndIf}
     StrCpy $INSTDIR "$0\pokopon"
   ${EndIf}
-FunctionEnd
-
-; The uninstaller's folder is where it was installed: nothing to choose.
-Function un.InstallModeChosen
 FunctionEnd
 
 ; The uninstaller's button, in full-width katakana, is wider than the wizard's buttons: it takes
