@@ -13,8 +13,9 @@
 # - the uninstaller's wizard while the game runs: the player asked, the game left running when the
 #   player declines, ended when the player agrees, and nothing left behind;
 # - a silent install for the user and a silent uninstall while the game runs;
-# - a silent install for all users (/AllUsers) into Program Files, its silent upgrade, which stays
-#   for all users with one entry, and its silent uninstall.
+# - the wizard's install for all users, chosen on its mode page, into Program Files; a silent
+#   upgrade while the game runs, which stays for all users with one entry; its silent uninstall;
+# - a silent install for all users (/AllUsers) and its silent uninstall.
 # Wine runs everything with administrator rights, which a pupil lacks: the per-user install is
 # shown to need none by what it changes, compared with the prefix before it.
 # With INSTALLER_SCREENSHOTS set to a folder, the wizards' pages are saved there as PNG.
@@ -242,10 +243,17 @@ question() { # TITLE WINDOW WHO NAME
 }
 
 # The installer's wizard, each page's default button taken with Return: 次へ on the welcome page,
-# on the mode page (for this user, the default) and インストール on the folder page; OK when asked
-# to end the running game; on the last page, 完了 with the box to start the game ticked.
-install_with_wizard() { # GAME_RUNNING: yes or no
-  local title='^ぽこぽん セットアップ$' wizard window
+# on the mode page (for this user, the default, or for all users, chosen with its key Alt+A) and
+# インストール on the folder page; OK when asked to end the running game; on the last page, 完了
+# with the box to start the game ticked. Its pages are saved as those of an install for the user.
+install_with_wizard() { # user|machine GAME_RUNNING: yes or no
+  local title='^ぽこぽん セットアップ$' wizard window shortcut=$user_shortcut installed="$user_windows_dir\\pokopon.exe"
+  if [ "$1" = machine ]; then
+    local shots=
+    shortcut=$machine_shortcut
+    installed="$machine_windows_dir\\pokopon.exe"
+  fi
+  rm -f "$shortcut"
   wine "$setup" </dev/null >/dev/null 2>&1 &
   wizard=$!
   wait_until 60 wizard_window "$title" >/dev/null || fail "the installer's window did not show"
@@ -255,28 +263,28 @@ install_with_wizard() { # GAME_RUNNING: yes or no
   shows_field "$window" || fail "the welcome page does not show the game's picture"
   press "$window" Return
   next_page "$window" mode
+  [ "$1" = user ] || press "$window" alt+a
   press "$window" Return
   next_page "$window" folder
   press "$window" Return
-  if [ "$1" = yes ]; then
+  if [ "$2" = yes ]; then
     question "$title" "$window" installer game-running
     press "$box" Return
     wait_until 10 no_game_window || fail "the game still runs after the player agreed to end it"
   fi
-  wait_until 30 test -f "$user_shortcut" || fail "the wizard's install made no Start-menu entry"
+  wait_until 30 test -f "$shortcut" || fail "the wizard's install made no Start-menu entry"
   next_page "$window" progress
   press "$window" Return
   next_page "$window" finish
   shows_field "$window" || fail "the finish page does not show the game's picture"
   press "$window" Return
-  wait_until 60 game_window "$user_windows_dir\\pokopon.exe" || fail "the finish page's box did not start the installed game"
+  wait_until 60 game_window "$installed" || fail "the finish page's box did not start the installed game"
   wait "$wizard" || fail "the wizard's install failed"
 }
 
-install_with_wizard no
+install_with_wizard user no
 say "the wizard installs, and its finish page starts the installed game"
-rm "$user_shortcut"
-install_with_wizard yes
+install_with_wizard user yes
 say "the wizard's upgrade asks before it ends the running game"
 
 # The game the finish page started still runs. The registry's files are up to date once Wine's
@@ -325,14 +333,17 @@ run_beside_game "$user_windows_dir\\uninstall.exe" /S || fail "the silent uninst
 check_uninstalled
 say "silent install for this user; silent uninstall ends the running game and leaves nothing"
 
-run "$setup" /S /AllUsers || fail "the silent install for all users failed"
+install_with_wizard machine no
+run_beside_game "$setup" /S || fail "the silent upgrade for all users failed"
 [ ! -e "$drive/Program Files (x86)/pokopon" ] || fail "the game went to Program Files (x86)"
 [ ! -e "$user_dir" ] || fail "the install for all users went to the user's programs folder"
 check_install "$machine_dir" "$machine_windows_dir" "$machine_shortcut" HKLM
-start_game "$machine_shortcut" "$machine_windows_dir\\pokopon.exe"
-run_beside_game "$setup" /S || fail "the silent upgrade for all users failed"
-[ ! -e "$user_dir" ] || fail "the upgrade of the install for all users installed for the user too"
+run "$machine_windows_dir\\uninstall.exe" /S || fail "the silent uninstall for all users failed"
+check_uninstalled
+say "the wizard installs for all users in Program Files when chosen; a silent upgrade keeps it so, with one entry"
+
+run "$setup" /S /AllUsers || fail "the silent install for all users failed"
 check_install "$machine_dir" "$machine_windows_dir" "$machine_shortcut" HKLM
 run "$machine_windows_dir\\uninstall.exe" /S || fail "the silent uninstall for all users failed"
 check_uninstalled
-say "silent install for all users in Program Files; its upgrade keeps one entry; silent uninstall leaves nothing"
+say "silent install for all users (/AllUsers) and its silent uninstall"

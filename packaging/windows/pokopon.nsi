@@ -78,6 +78,9 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "pokopon developers"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartGameAsUser
 
 !insertmacro MUI_PAGE_WELCOME
+; The mode's choices with keys of their own, as the wizard's buttons have.
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_ALLUSERS "$(MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS)(&A)"
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_CURRENTUSER "$(MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER)(&M)"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE CloseRunningGame
 !insertmacro MUI_PAGE_DIRECTORY
