@@ -30,6 +30,8 @@ packages=(
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest wine wine64 wine32:i386 nsis zip
   # Marlett, the face Wine draws its windows' minimise, maximise and close buttons in
   fonts-wine
+  # Windows: signing the programs, and the throwaway certificate its check signs with
+  osslsigncode openssl
   # the browser: the WebAssembly compiler (its libc++ and GoogleTest's sources, above, are built
   # for it), node to run the shared tests under
   emscripten nodejs
