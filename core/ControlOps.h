@@ -5,7 +5,10 @@
 
 namespace pokopon {
 
-// The window's named controls that the game and the window's rules place, show and fill.
+// The window's named controls that the game and the window's rules place, show and fill. Their
+// names are romanised Japanese: Kokuban (黒板) the boards, S the start board and E the results
+// board; Settei (設定) settings; Seiseki (成績) the score; Kohyo (講評) the comment. The whole
+// glossary is in docs/architecture.md, "The form's names".
 enum class Control {
     TimePanel,
     IntroPanel,
