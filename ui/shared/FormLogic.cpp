@@ -93,12 +93,12 @@ void FormLogic::FormShow(ControlSize clientArea, Scale scale) {
         const auto centre = [&](Control control) {
             const ControlSize size = controls_.SizeOf(control);
             controls_.Move(control, w / 2 - size.Width / 2,
-                           static_cast<int>(h * 0.8 * 0.5 - size.Height / 2));
+                           static_cast<int>(h * BoardsCentreHeight - size.Height / 2));
         };
         centre(Control::SetteiPanel);
         controls_.SetVisible(Control::SetteiPanel, false);
         controls_.Move(Control::IntroPanel, w / 2 - controls_.SizeOf(Control::IntroPanel).Width / 2,
-                       static_cast<int>(h * 0.9));
+                       static_cast<int>(h * IntroPanelTop));
         controls_.SetVisible(Control::IntroPanel, false);
         centre(Control::KokubanS);
         controls_.SetVisible(Control::KokubanS, true);
