@@ -234,7 +234,9 @@ mergeInto(LibraryManager.library, {
     bar.setAttribute('role', 'menubar');
     const client = document.createElement('div');
     client.id = 'ClientArea';
-    form.append(bar, client, PokoponTouch.make());
+    const keys = PokoponTouch.make();
+    keys.style.font = UTF8ToString(font);
+    form.append(bar, client, keys);
     form.addEventListener('click', PokoponForm.tapped);
     document.body.append(form);
   },
