@@ -1,6 +1,7 @@
 // Never a blank page: the page says it is loading before any script has run, and where the game
-// cannot start (its module missing or cut short, its script missing, a sandboxed frame that keeps
-// it from fetching its own files) it says so, with a button that loads it again.
+// cannot start (its module missing or cut short, its script missing, a trap while it starts, a
+// sandboxed frame that keeps it from fetching its own files) it says so, with a button that loads
+// it again.
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, truncate, unlink, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -23,6 +24,15 @@ const cases = [
     spoil: (dir) => writeFile(join(dir, 'frame.html'), '<!doctype html><iframe sandbox="allow-scripts" src="index.html" width="600" height="400"></iframe>'),
     open: 'frame.html',
     says: 'allow-same-origin',
+  },
+  {
+    name: 'a trap while the module starts',
+    spoil: async (dir) => {
+      const script = join(dir, 'pokopon.js');
+      const trap = "Module.preRun = [function () { throw new WebAssembly.RuntimeError('unreachable'); }];\n";
+      await writeFile(script, trap + (await readFile(script, 'utf8')));
+    },
+    says: '起動中にエラー',
   },
   // A script that never starts the module: the page is loading for as long as that lasts.
   { name: 'a module that has not come yet', spoil: (dir) => writeFile(join(dir, 'pokopon.js'), ''), loading: true },
