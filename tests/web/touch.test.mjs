@@ -14,15 +14,17 @@ const screens = [
   { name: 'a tablet without its keyboard', width: 820, height: 1180, scale: 2 },
 ];
 
-// The characters of set 4 (romaji), committed in turn as half-width and full-width, small and capital.
-const romaji = [...'FGHJBNMRTYUEIDKWOPASZ'];
+// The characters of the first set (the home row's index fingers), committed in turn as half-width
+// and full-width, small and capital.
+const homeRow = [...'FGHJ'];
 const widths = [
   (c) => c.toLowerCase(),
   (c) => String.fromCodePoint(c.codePointAt(0) + 0xfee0),
   (c) => c,
   (c) => String.fromCodePoint(c.toLowerCase().codePointAt(0) + 0xfee0),
 ];
-const committed = (i) => widths[i % widths.length](romaji[i % romaji.length]);
+// Each letter in each form in turn: four letters and four forms would pair each letter with one form.
+const committed = (i) => widths[Math.floor(i / homeRow.length) % widths.length](homeRow[i % homeRow.length]);
 
 const stillPlaying = async (page) => (await textOf(page, 'TimePanel')) !== '残り時間 = 1 秒';
 
@@ -55,10 +57,11 @@ async function openOnTouchScreen(browser, url, screen, seed) {
   return page;
 }
 
-// Settings by taps and the edits' values, a round started by a tap on 開始.
+// Settings by taps and the edits' values, the first character set, a round started by a tap on 開始.
 async function tapToRound(page, seconds) {
   await page.tap('#SetteiMenu');
   await waitShown(page, 'SetteiPanel');
+  await page.tap('#RadioItem0');
   await page.$eval('#LimitTimeEdit', (e, s) => {
     e.value = s;
   }, String(seconds));
@@ -128,7 +131,7 @@ if (browserNames.includes('chromium')) {
         const cdp = await page.createCDPSession();
         let pressed = 0;
         for (let i = 0; await stillPlaying(page); ++i) {
-          const letter = romaji[i % romaji.length];
+          const letter = homeRow[i % homeRow.length];
           switch (i % 4) {
             case 0:
               await cdp.send('Input.insertText', { text: letter.toLowerCase() });
@@ -167,6 +170,12 @@ for (const name of browserNames) {
     test('the start board and the settings panel inside a small window, and the desktop layout kept at desktop sizes', async () => {
       const page = await openGame(served.browser, served.server.url);
       try {
+        // Read out by screen readers: the remaining time and the results as they change, the field by its name.
+        assert.deepEqual(
+          await page.evaluate(() => ['TimePanel', 'KokubanE'].map((id) => document.getElementById(id).getAttribute('aria-live'))),
+          ['polite', 'polite'],
+        );
+        assert.ok(await page.$eval('#DispImage', (e) => e.getAttribute('aria-label')), 'the playfield has a label');
         for (const screen of [...screens, { width: 1280, height: 800 }]) {
           await page.setViewport({ width: screen.width, height: screen.height });
           await page.reload();
