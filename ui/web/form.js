@@ -28,6 +28,8 @@ mergeInto(LibraryManager.library, {
       entry.id = 'TouchKeys';
       entry.type = 'text';
       entry.className = 'touchkeys';
+      // Focused by a tap or a round's start, never by Tab.
+      entry.tabIndex = -1;
       entry.setAttribute('inputmode', 'text');
       entry.setAttribute('autocapitalize', 'off');
       entry.setAttribute('autocorrect', 'off');
