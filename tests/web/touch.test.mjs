@@ -75,47 +75,46 @@ if (browserNames.includes('chromium')) {
     const served = servedTo('chromium', pageFolder);
 
     test('every board, panel and button inside the screen, the menu items a finger high, and a round by committed text', async (t) => {
-      await Promise.all(
-        screens.map(async (screen, n) => {
-          const page = await openOnTouchScreen(served.browser, served.server.url, screen, 21 + n);
-          try {
-            for (const item of ['SetteiMenu', 'StartMenu', 'QuitMenu']) {
-              assert.ok((await box(page, item)).height >= 40, `${item} on ${screen.name}`);
-            }
-            await assertInside(page, screen, 'KokubanS');
-            await page.tap('#SetteiMenu');
-            await waitShown(page, 'SetteiPanel');
-            for (const id of ['SetteiPanel', 'PokCountEdit', 'LimitTimeEdit', 'RadioGroup1', 'SetteiButton', 'CancelButton']) {
-              await assertInside(page, screen, id);
-            }
-            await assertBelowTheMenuBar(page, 'SetteiPanel');
-            await page.tap('#CancelButton');
-            await page.waitForSelector('#SetteiPanel[hidden]');
-
-            await tapToRound(page, 10);
-            assert.equal(await page.evaluate(() => document.activeElement.id), 'TouchKeys', 'a round brings up the keyboard');
-            await waitShown(page, 'IntroPanel');
-            await assertInside(page, screen, 'IntroPanel');
-            await waitForText(page, 'TimePanel', '残り時間 = 9 秒');
-            await assertInside(page, screen, 'TimePanel');
-            const cdp = await page.createCDPSession();
-            let count = 0;
-            while (await stillPlaying(page)) {
-              await cdp.send('Input.insertText', { text: committed(count) });
-              ++count;
-              await sleep(10);
-            }
-            const { points, misses } = await results(page);
-            t.diagnostic(`${screen.name}: ${count} characters, ${points} points, ${misses} misses`);
-            assert.equal(points + misses, count, screen.name);
-            assert.ok(points > 0, `${screen.name}: ${points} points`);
-            await assertInside(page, screen, 'KokubanE');
-            assert.equal(await page.$eval('#TouchKeys', (e) => e.value), '', 'nothing piles up in the element');
-          } finally {
-            await page.close();
+      // One screen after another: a tab in the background may hold its input events back.
+      for (const [n, screen] of screens.entries()) {
+        const page = await openOnTouchScreen(served.browser, served.server.url, screen, 21 + n);
+        try {
+          for (const item of ['SetteiMenu', 'StartMenu', 'QuitMenu']) {
+            assert.ok((await box(page, item)).height >= 40, `${item} on ${screen.name}`);
           }
-        }),
-      );
+          await assertInside(page, screen, 'KokubanS');
+          await page.tap('#SetteiMenu');
+          await waitShown(page, 'SetteiPanel');
+          for (const id of ['SetteiPanel', 'PokCountEdit', 'LimitTimeEdit', 'RadioGroup1', 'SetteiButton', 'CancelButton']) {
+            await assertInside(page, screen, id);
+          }
+          await assertBelowTheMenuBar(page, 'SetteiPanel');
+          await page.tap('#CancelButton');
+          await page.waitForSelector('#SetteiPanel[hidden]');
+
+          await tapToRound(page, 10);
+          assert.equal(await page.evaluate(() => document.activeElement.id), 'TouchKeys', 'a round brings up the keyboard');
+          await waitShown(page, 'IntroPanel');
+          await assertInside(page, screen, 'IntroPanel');
+          await waitForText(page, 'TimePanel', '残り時間 = 9 秒');
+          await assertInside(page, screen, 'TimePanel');
+          const cdp = await page.createCDPSession();
+          let count = 0;
+          while (await stillPlaying(page)) {
+            await cdp.send('Input.insertText', { text: committed(count) });
+            ++count;
+            await sleep(10);
+          }
+          const { points, misses } = await results(page);
+          t.diagnostic(`${screen.name}: ${count} characters, ${points} points, ${misses} misses`);
+          assert.equal(points + misses, count, screen.name);
+          assert.ok(points > 0, `${screen.name}: ${points} points`);
+          await assertInside(page, screen, 'KokubanE');
+          assert.equal(await page.$eval('#TouchKeys', (e) => e.value), '', 'nothing piles up in the element');
+        } finally {
+          await page.close();
+        }
+      }
     });
 
     test('composed text counts its first character, and a hardware key with the element focused counts once', async (t) => {
