@@ -48,4 +48,11 @@ constexpr int CharCountFor(int kind, int current) {
 // Empty for every other key, so it matches no shown character.
 std::string_view FullWidthForKey(unsigned key);
 
+// The virtual-key code whose key types `character` (one character, UTF-8): a letter's, in half or
+// full width and either case, or a main-keyboard digit's, in half or full width. NoKeyForCharacter
+// for anything else, which matches no shown character and so counts as a miss touch.
+unsigned KeyForCharacter(std::string_view character);
+
+inline constexpr unsigned NoKeyForCharacter = 0xFF;
+
 } // namespace pokopon

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs the page's tests in headless Chromium and Firefox (tests/web/, node's test runner driving
-# Debian's chromium and firefox-esr through puppeteer-core at the version its lockfile pins). It
+# Debian's chromium and firefox-esr through puppeteer-core at the version its lockfile pins), and
+# in WebKit: WebKitGTK's MiniBrowser on a private Xvfb screen through WebKitWebDriver, skipped
+# where webkit2gtk-driver or Xvfb is missing (tests/web/support/webkit.mjs). It
 # installs what is missing first, builds the page (scripts/web.sh) and the blank page with one
 # canvas that the benchmarks set it beside.
 # Usage: scripts/browser-test.sh [test files...] (all of tests/web/ unless told)
-# POKOPON_BROWSERS=chromium (or firefox) narrows the browsers.
+# POKOPON_BROWSERS=chromium (or firefox, or webkit, or a comma-separated list) narrows the browsers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

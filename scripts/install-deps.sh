@@ -37,6 +37,8 @@ packages=(
   emscripten nodejs
   # the page: its web fonts cut from the IPA fonts (above), its tests in headless browsers
   fonttools python3-brotli chromium firefox-esr
+  # WebKitGTK's MiniBrowser driven through WebKitWebDriver, the page's third browser engine
+  webkit2gtk-driver
 )
 # npm installs the browser tests' driver. Debian packs it apart from node; a node from elsewhere
 # (NodeSource's) brings its own and refuses Debian's.

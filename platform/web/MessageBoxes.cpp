@@ -8,6 +8,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace pokopon {
@@ -22,7 +23,11 @@ PageCallbacks<bool>& Questions() {
 } // namespace
 
 void ShowErrorBox(const std::string& text) {
-    pokopon_box_error(ApplicationTitle, text.c_str(), "OK");
+    // The message may quote what the player typed, NULs and all: each shows as a space, as the
+    // Windows desktop's box shows it, and the text goes on after it.
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '\0', ' ');
+    pokopon_box_error(ApplicationTitle, shown.c_str(), "OK");
 }
 
 void AskYesNoLater(const std::string& caption, const std::string& text,

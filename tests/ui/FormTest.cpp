@@ -11,6 +11,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -93,9 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsEntry,
 
 struct ConversionCase {
     const char* name;
-    const char* count;
+    std::string_view count;
 
-    friend void PrintTo(const ConversionCase& c, std::ostream* os) { *os << '"' << c.count << '"'; }
+    friend void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
+    [[nodiscard]] QString Count() const { return QString::fromUtf8(count.data(), static_cast<qsizetype>(count.size())); }
 };
 
 class SettingsConversionError : public ::testing::TestWithParam<ConversionCase> {};
@@ -105,12 +107,12 @@ TEST_P(SettingsConversionError, ShowsTheErrorBoxAndChangesNothing) {
     f.OpenSettings();
     BoxAnswer box;
     AnswerNextBox(box, QMessageBox::Ok);
-    f.Confirm(GetParam().count, "30");
+    f.Confirm(GetParam().Count(), "30");
     ASSERT_TRUE(box.seen);
     EXPECT_EQ(box.caption, "pokopon");
-    EXPECT_EQ(box.text, QString("'%1' は整数ではありません.").arg(QString::fromUtf8(GetParam().count)));
+    EXPECT_EQ(box.text, QString("'%1' は整数ではありません.").arg(GetParam().Count()));
     EXPECT_TRUE(f.ui.SetteiPanel->isVisible());
-    EXPECT_EQ(f.ui.PokCountEdit->text(), QString::fromUtf8(GetParam().count)) << "the edits are not reset";
+    EXPECT_EQ(f.ui.PokCountEdit->text(), GetParam().Count()) << "the edits are not reset";
     EXPECT_EQ(f.s.PokCount, 8);
     EXPECT_TRUE(f.MenusDisabled());
 }
@@ -121,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsConversionError,
                                            ConversionCase{"Letters", "abc"},
                                            ConversionCase{"BeyondThirtyTwoBits", "99999999999"},
                                            ConversionCase{"Exponent", "1e1"},
-                                           ConversionCase{"TwoSigns", "--5"}),
+                                           ConversionCase{"TwoSigns", "--5"},
+                                           // the edit's whole text: a NUL does not end it
+                                           ConversionCase{"NulInside", std::string_view("1\0" "2", 3)},
+                                           ConversionCase{"NulAfter", std::string_view("8\0", 2)},
+                                           ConversionCase{"NulAlone", std::string_view("\0", 1)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The ways a player puts a text into an edit other than by typing it.

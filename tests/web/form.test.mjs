@@ -89,6 +89,24 @@ for (const name of browserNames) {
         assert.equal(await shown(page, 'SetteiPanel'), true, 'the panel stays open behind the error');
         assert.deepEqual(await edits(page), ['abc', '30'], 'the error changes no edit');
 
+        // A NUL is in the text the edit holds, as on the desktops: no integer, and the box quotes
+        // the whole text, the NUL shown as a space as the Windows desktop's box shows it.
+        for (const [text, quoted] of [
+          ['1\u00002', '1 2'],
+          ['8\u0000', '8 '],
+          ['\u0000', ' '],
+        ]) {
+          await page.$eval('#PokCountEdit', (e, value) => {
+            e.value = value;
+          }, text);
+          await page.click('#SetteiButton');
+          await page.waitForSelector('#ErrorBox[open]');
+          assert.equal(await textOf(page, 'ErrorBoxText'), `'${quoted}' は整数ではありません.`, JSON.stringify(text));
+          await page.click('#ErrorOkButton');
+          await page.waitForFunction(() => !document.getElementById('ErrorBox'));
+          assert.deepEqual(await edits(page), [text, '30'], `${JSON.stringify(text)} changes no edit`);
+        }
+
         // Out of range: both edits back to what they held when the panel opened, the choice kept.
         for (const [count, time] of [
           ['3', '30'],

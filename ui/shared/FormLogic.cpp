@@ -102,14 +102,13 @@ void FormLogic::FormShow(ControlSize clientArea, Scale scale) {
 void FormLogic::PlaceBoards() {
     const int w = playfield_.FieldWidth();
     const int h = playfield_.FieldHeight();
-    // The boards and the settings panel centre on 40 % of the height.
     const auto centre = [&](Control control) {
         const ControlSize size = controls_.SizeOf(control);
-        controls_.Move(control, w / 2 - size.Width / 2, static_cast<int>(h * 0.8 * 0.5 - size.Height / 2));
+        controls_.Move(control, w / 2 - size.Width / 2, static_cast<int>(h * BoardsCentreHeight - size.Height / 2));
     };
     centre(Control::SetteiPanel);
     controls_.Move(Control::IntroPanel, w / 2 - controls_.SizeOf(Control::IntroPanel).Width / 2,
-                   static_cast<int>(h * 0.9));
+                   static_cast<int>(h * IntroPanelTop));
     centre(Control::KokubanS);
     centre(Control::KokubanE);
 }

@@ -15,6 +15,11 @@
 
 namespace pokopon {
 
+// The first show centres the boards and the settings panel on this fraction of the client area's
+// height, and puts the intro panel's top at IntroPanelTop of it.
+inline constexpr double BoardsCentreHeight = 0.8 * 0.5;
+inline constexpr double IntroPanelTop = 0.9;
+
 // The window's handlers, written once for every platform over FormControls. Each platform's
 // TForm1 creates its controls and forwards their events here. Every handler stops what it throws
 // and shows it in the error box.

@@ -24,18 +24,27 @@ unsigned pokopon_form_seed(unsigned clockSeed);
 
 void pokopon_form_client_size(int* widthAndHeight);
 double pokopon_form_pixel_ratio();
+// The pixels the client area may take below the menu bar, and the factor it is shown at within
+// them: its own pixels are then the form's units.
+void pokopon_form_available(int* widthAndHeight);
+void pokopon_form_zoom(double factor);
+// A control read out by screen readers: `label` names it, `live` has its changes read out.
+void pokopon_form_accessible(const char* name, const char* label, int live);
 
 void pokopon_form_set_caption(const char* name, const char* text);
 void pokopon_form_set_visible(const char* name, int visible);
 void pokopon_form_move(const char* name, int left, int top);
 void pokopon_form_size(const char* name, int* widthAndHeight);
-// The edit's text, made with malloc.
-char* pokopon_form_value(const char* name);
+// The edit's whole text (UTF-8, NULs and all), made with malloc, and its length in bytes.
+char* pokopon_form_value(const char* name, int* length);
 void pokopon_form_set_value(const char* name, const char* text);
 int pokopon_form_checked(const char* name);
 void pokopon_form_set_checked(const char* name, int checked);
 void pokopon_form_set_enabled(const char* name, int enabled);
 void pokopon_form_focus(const char* name);
+// Gives the focus to what takes the player's keys: the window, or on a touch screen the text
+// element that its keyboard types into, so that the keyboard comes up.
+void pokopon_form_focus_keys();
 // The game has ended: the form gives way to a board that says so, with a way to play again.
 void pokopon_form_closed(const char* caption, const char* text, const char* again);
 

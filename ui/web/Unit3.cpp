@@ -2,6 +2,7 @@
 
 #include "PageHost.h"
 
+#include "core/KeyTable.h"
 #include "drawing/LetterFont.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Scale.h"
@@ -10,6 +11,8 @@
 #include "platform/web/PageSound.h"
 #include "platform/web/VirtualKey.h"
 #include "ui/shared/FormDesign.h"
+#include "ui/shared/FormFit.h"
+#include "ui/shared/TypedText.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +33,8 @@ constexpr std::uint16_t TabKey = 0x09;
 // A page cannot end itself: what it shows instead, with a way to play again.
 constexpr const char* ClosedText = "ゲームを終了しました。";
 constexpr const char* PlayAgainCaption = "もう一度あそぶ";
+// What a screen reader calls the playfield.
+constexpr const char* PlayfieldLabel = "もぐらの出る畑";
 
 std::string Text(std::string_view text) {
     return std::string(text);
@@ -141,6 +146,10 @@ void TForm1::MakeControls() {
             SetItemIndex(RadioGroup1DesignIndex);
         }
     }
+    // The remaining time and the results are read out as they change.
+    pokopon_form_accessible(Text(NameOf(Control::TimePanel)).c_str(), "", 1);
+    pokopon_form_accessible(Text(NameOf(Control::KokubanE)).c_str(), "", 1);
+    pokopon_form_accessible("DispImage", PlayfieldLabel, 0);
 }
 
 // ---- events -----------------------------------------------------------------------------------
@@ -158,8 +167,16 @@ void TForm1::Shown() {
     shown_ = true;
     // The playfield fills the client area, as GrImage does.
     pokopon_form_move("DispImage", 0, 0);
-    // CSS pixels are the form's units; the display has devicePixelRatio of its pixels to each.
-    logic_.FormShow(ClientArea(), Scale::FromRatio(pokopon_form_pixel_ratio()));
+    // A screen too small for the boards and panels shows the form smaller, by one factor kept from
+    // now on: a later resize, a turned phone's too, lays it out as a desktop's resize does.
+    std::array<int, 2> available{};
+    pokopon_form_available(available.data());
+    const double ratio = pokopon_form_pixel_ratio();
+    const double factor = FitFactor({available[0], available[1]}, ratio);
+    pokopon_form_zoom(factor);
+    // The form's units are CSS pixels shown at the factor; the display has devicePixelRatio of its
+    // pixels to each CSS pixel.
+    logic_.FormShow(ClientArea(), Scale::FromRatio(ratio * factor));
 }
 
 void TForm1::Resized() {
@@ -185,7 +202,10 @@ bool TForm1::KeyDown(std::string_view code, std::string_view key, bool shift, bo
     if (ended_) {
         return false;
     }
-    const KeyPress press{VirtualKeyOf(code, key), shift, ctrl, alt};
+    // A key with no physical key (a soft keyboard's) is known by the character it types alone.
+    const bool typedOnly = code.empty() && !key.empty() && FirstCharacter(key).size() == key.size();
+    const KeyPress press{typedOnly ? static_cast<std::uint16_t>(KeyForCharacter(key)) : VirtualKeyOf(code, key),
+                         shift, ctrl, alt};
     switch (RouteKey(press, FocusOf(focus), InGame())) {
     case KeyRoute::Game:
         logic_.FormKeyDown(press.Key);
@@ -198,6 +218,15 @@ bool TForm1::KeyDown(std::string_view code, std::string_view key, bool shift, bo
         break;
     }
     return PlatformKey(press, focus);
+}
+
+void TForm1::TextTyped(std::string_view text, bool composing) {
+    if (ended_) {
+        return;
+    }
+    for (const std::uint16_t key : KeysOfTypedText(text, composing)) {
+        logic_.FormKeyDown(key);
+    }
 }
 
 bool TForm1::PlatformKey(const KeyPress& press, std::string_view focus) {
@@ -258,6 +287,8 @@ void TForm1::MenuClick(std::size_t item) {
         logic_.SetteiMenuClick();
     } else if (name == "StartMenu") {
         logic_.StartMenuClick();
+        // A round is played by keys: on a touch screen its keyboard comes up with it.
+        FocusWindow();
     } else if (name == "QuitMenu") {
         logic_.QuitMenuClick();
     }
@@ -312,9 +343,11 @@ ControlSize TForm1::SizeOf(Control control) {
 }
 
 std::string TForm1::EditText(Edit edit) {
+    // The whole text the edit holds, as a desktop's edit gives it: a NUL in it does not end it.
+    int length = 0;
     const std::unique_ptr<char, decltype(&std::free)> text(
-        pokopon_form_value(edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit"), &std::free);
-    return text ? std::string(text.get()) : std::string();
+        pokopon_form_value(edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit", &length), &std::free);
+    return text ? std::string(text.get(), static_cast<std::size_t>(length)) : std::string();
 }
 
 void TForm1::SetEditText(Edit edit, const std::string& text) {
@@ -362,7 +395,7 @@ void TForm1::RepaintPlayfield(const TRegion& changed) {
 }
 
 void TForm1::FocusWindow() {
-    pokopon_form_focus("Form1");
+    pokopon_form_focus_keys();
 }
 
 bool TForm1::PlayTone(int frequency, int durationMs) {

@@ -31,6 +31,9 @@ class TForm1 : public pokopon::FormClocks {
     // it (preventDefault).
     bool KeyDown(std::string_view code, std::string_view key, bool shift, bool ctrl, bool alt,
                  std::string_view focus);
+    // Text a soft keyboard or an input method committed (UTF-8), with no key code; `composing`
+    // while the input method still composes it.
+    void TextTyped(std::string_view text, bool composing);
     // A menu item, by its place on the bar; a control, by its place in the design.
     void MenuClick(std::size_t item);
     void ControlClick(std::size_t control);

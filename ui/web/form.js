@@ -2,7 +2,128 @@
 // design, and their events passed on to it (ui/web/PageHost.h, main.cpp). Every element is named
 // (its id) as the control it stands for; the rules stay in the module.
 mergeInto(LibraryManager.library, {
-  $PokoponForm__deps: ['$PokoponCaption', 'malloc', 'free'],
+  // The text element that a touch screen's keyboard types into, out of sight: each character it
+  // commits is handed to the module as one key press (pokopon_text), and the element is emptied
+  // at once. A hardware key is the keydown's, and the text it makes here is not counted again.
+  $PokoponTouch__deps: ['malloc', 'free'],
+  $PokoponTouch: {
+    element: null,
+    composing: false,
+    // The open composition's first character has counted, or was a hardware key's.
+    counted: false,
+    // The page is ending a composition: what the browser commits for it meanwhile is the
+    // character that counted.
+    ending: false,
+    // Hardware keys down whose text this element would take, by code: that text is theirs. (A Set
+    // made when the element is: a library's values are written into the script as literals.)
+    held: null,
+
+    // A screen that can be touched; its keyboard comes up only for a focused text element.
+    isTouchScreen: function () {
+      return navigator.maxTouchPoints > 0 || matchMedia('(any-pointer: coarse)').matches;
+    },
+
+    make: function () {
+      const entry = document.createElement('input');
+      entry.id = 'TouchKeys';
+      entry.type = 'text';
+      entry.className = 'touchkeys';
+      // Focused by a tap or a round's start, never by Tab.
+      entry.tabIndex = -1;
+      entry.setAttribute('inputmode', 'text');
+      entry.setAttribute('autocapitalize', 'off');
+      entry.setAttribute('autocorrect', 'off');
+      entry.setAttribute('autocomplete', 'off');
+      entry.setAttribute('enterkeyhint', 'done');
+      entry.spellcheck = false;
+      entry.setAttribute('aria-label', 'キー入力');
+      entry.addEventListener('compositionstart', function () {
+        PokoponTouch.composing = true;
+        PokoponTouch.counted = PokoponTouch.held.size > 0;
+      });
+      entry.addEventListener('compositionend', function (event) {
+        if (PokoponTouch.ending) return;
+        const open = PokoponTouch.composing;
+        PokoponTouch.composing = false;
+        if (open && !PokoponTouch.counted && event.data) {
+          PokoponTouch.commit(event.data, true);
+        }
+        entry.value = '';
+      });
+      entry.addEventListener('input', function (event) {
+        // Safari commits a composition after its end: it counted when it began.
+        if (PokoponTouch.ending || event.inputType === 'insertFromComposition') {
+          entry.value = '';
+          return;
+        }
+        if (PokoponTouch.composing || event.isComposing) {
+          if (!PokoponTouch.counted) {
+            const text = event.data || entry.value;
+            if (text) {
+              PokoponTouch.counted = true;
+              PokoponTouch.commit(text, true);
+            }
+          }
+          if (PokoponTouch.counted) PokoponTouch.endComposition();
+          return;
+        }
+        const text = entry.value;
+        entry.value = '';
+        if (text && PokoponTouch.held.size === 0) PokoponTouch.commit(text, false);
+      });
+      PokoponTouch.element = entry;
+      PokoponTouch.held = new Set();
+      // A key let go in another window sends no keyup here.
+      addEventListener('blur', function () { PokoponTouch.held.clear(); });
+      return entry;
+    },
+
+    commit: function (text, composing) {
+      const size = lengthBytesUTF8(text) + 1;
+      const pointer = _malloc(size);
+      try {
+        stringToUTF8(text, pointer, size);
+        _pokopon_text(pointer, size - 1, composing ? 1 : 0);
+      } finally {
+        _free(pointer);
+      }
+    },
+
+    // Losing the focus ends an input method's composition in every browser; the keyboard stays,
+    // as the focus is back at once.
+    endComposition: function () {
+      const entry = PokoponTouch.element;
+      PokoponTouch.composing = false;
+      PokoponTouch.ending = true;
+      try {
+        entry.value = '';
+        entry.blur();
+        entry.value = '';
+        entry.focus({ preventScroll: true });
+      } finally {
+        PokoponTouch.ending = false;
+      }
+    },
+
+    // A soft keyboard's key comes as keyCode 229 with no physical key: its text counts, not it.
+    isSoftKey: function (event) {
+      return event.keyCode === 229 && (!event.code || event.code === 'Unidentified');
+    },
+
+    // A hardware key that reached the module while this element has the focus: the text it makes
+    // here, where the page does not stop it, is the key's own.
+    keySeen: function (event, prevented) {
+      if (PokoponTouch.element && document.activeElement === PokoponTouch.element && (!prevented || event.keyCode === 229)) {
+        PokoponTouch.held.add(event.code);
+      }
+    },
+
+    keyReleased: function (event) {
+      if (PokoponTouch.held) PokoponTouch.held.delete(event.code);
+    },
+  },
+
+  $PokoponForm__deps: ['$PokoponCaption', '$PokoponTouch', 'malloc', 'free'],
   $PokoponForm: {
     // The controls by their place in the design, for the events to name them by.
     byIndex: [],
@@ -29,6 +150,24 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The factor the client area is shown at: below 1 on a screen too small for the form.
+    zoom: 1,
+
+    // Shown smaller, the client area is laid out in its own pixels, as many as fill the room below
+    // the menu bar at the factor.
+    zoomClientArea: function () {
+      const client = document.getElementById('ClientArea');
+      if (PokoponForm.zoom === 1) return;
+      const form = document.getElementById('Form1');
+      const bar = client.offsetTop;
+      client.style.transformOrigin = '0 0';
+      client.style.transform = 'scale(' + PokoponForm.zoom + ')';
+      client.style.right = 'auto';
+      client.style.bottom = 'auto';
+      client.style.width = Math.floor(form.clientWidth / PokoponForm.zoom) + 'px';
+      client.style.height = Math.floor((form.clientHeight - bar) / PokoponForm.zoom) + 'px';
+    },
+
     place: function (element, left, top, width, height) {
       element.style.left = left + 'px';
       element.style.top = top + 'px';
@@ -51,17 +190,25 @@ mergeInto(LibraryManager.library, {
     },
 
     keyDown: function (event) {
-      if (event.defaultPrevented || document.querySelector('dialog[open]')) return;
+      if (event.defaultPrevented || document.querySelector('dialog[open]') || PokoponTouch.isSoftKey(event)) return;
       const focus = document.activeElement && document.activeElement.id ? document.activeElement.id : '';
       const taken = PokoponForm.withStrings([event.code || '', event.key || '', focus], function (code, key, at) {
         return _pokopon_key(code, key, event.shiftKey ? 1 : 0, event.ctrlKey ? 1 : 0, event.altKey ? 1 : 0, at);
       });
       if (taken) event.preventDefault();
+      PokoponTouch.keySeen(event, taken);
     },
 
     // Alt's release opens a browser's menu bar: not during a game, where Alt with a letter scores.
     keyUp: function (event) {
+      PokoponTouch.keyReleased(event);
       if (event.key === 'Alt' && _pokopon_in_game()) event.preventDefault();
+    },
+
+    // A tap on the form, not on one of its controls, brings up a touch screen's keyboard.
+    tapped: function (event) {
+      if (!PokoponTouch.isTouchScreen() || event.target.closest('input, button, label, dialog, [role=menubar]')) return;
+      PokoponTouch.element.focus({ preventScroll: true });
     },
 
     // The playfield's letters are measured and drawn on a canvas, which waits for no face: the
@@ -89,7 +236,10 @@ mergeInto(LibraryManager.library, {
     bar.setAttribute('role', 'menubar');
     const client = document.createElement('div');
     client.id = 'ClientArea';
-    form.append(bar, client);
+    const keys = PokoponTouch.make();
+    keys.style.font = UTF8ToString(font);
+    form.append(bar, client, keys);
+    form.addEventListener('click', PokoponForm.tapped);
     document.body.append(form);
   },
 
@@ -223,7 +373,10 @@ mergeInto(LibraryManager.library, {
   pokopon_form_start: function (letterFont) {
     addEventListener('keydown', PokoponForm.keyDown);
     addEventListener('keyup', PokoponForm.keyUp);
-    addEventListener('resize', function () { _pokopon_resized(); });
+    addEventListener('resize', function () {
+      PokoponForm.zoomClientArea();
+      _pokopon_resized();
+    });
     // The page cannot word the desktop's close question: the browser asks its own.
     addEventListener('beforeunload', function (event) {
       if (_pokopon_asks_before_leaving()) {
@@ -231,7 +384,12 @@ mergeInto(LibraryManager.library, {
         event.returnValue = '';
       }
     });
-    PokoponForm.letterFaceLoaded(UTF8ToString(letterFont)).then(function () { _pokopon_shown(); });
+    PokoponForm.letterFaceLoaded(UTF8ToString(letterFont)).then(function () {
+      _pokopon_shown();
+      // The page's line that said it was loading gives way to the form.
+      const status = document.getElementById('PageStatus');
+      if (status) status.remove();
+    });
   },
 
   pokopon_form_seed: function (clockSeed) {
@@ -249,6 +407,32 @@ mergeInto(LibraryManager.library, {
 
   pokopon_form_pixel_ratio: function () {
     return window.devicePixelRatio || 1;
+  },
+
+  pokopon_form_available: function (out) {
+    const form = document.getElementById('Form1');
+    const client = document.getElementById('ClientArea');
+    HEAP32[out >> 2] = form.clientWidth;
+    HEAP32[(out >> 2) + 1] = form.clientHeight - client.offsetTop;
+  },
+
+  pokopon_form_zoom__deps: ['$PokoponForm'],
+  pokopon_form_zoom: function (factor) {
+    PokoponForm.zoom = factor;
+    PokoponForm.zoomClientArea();
+  },
+
+  pokopon_form_accessible: function (name, label, live) {
+    const element = document.getElementById(UTF8ToString(name));
+    const text = UTF8ToString(label);
+    if (text) {
+      element.setAttribute('role', 'img');
+      element.setAttribute('aria-label', text);
+    }
+    if (live) {
+      element.setAttribute('aria-live', 'polite');
+      element.setAttribute('aria-atomic', 'true');
+    }
   },
 
   pokopon_form_set_caption__deps: ['$PokoponForm'],
@@ -277,8 +461,10 @@ mergeInto(LibraryManager.library, {
   },
 
   pokopon_form_value__deps: ['$PokoponForm'],
-  pokopon_form_value: function (name) {
-    return PokoponForm.toModule(PokoponForm.element(name).value);
+  pokopon_form_value: function (name, length) {
+    const text = PokoponForm.element(name).value;
+    HEAP32[length >> 2] = lengthBytesUTF8(text);
+    return PokoponForm.toModule(text);
   },
 
   pokopon_form_set_value__deps: ['$PokoponForm'],
@@ -301,6 +487,12 @@ mergeInto(LibraryManager.library, {
     const element = PokoponForm.element(name);
     element.disabled = !enabled;
     element.setAttribute('aria-disabled', enabled ? 'false' : 'true');
+  },
+
+  pokopon_form_focus_keys__deps: ['$PokoponTouch'],
+  pokopon_form_focus_keys: function () {
+    const keys = PokoponTouch.isTouchScreen() ? PokoponTouch.element : document.getElementById('Form1');
+    keys.focus({ preventScroll: true });
   },
 
   pokopon_form_focus__deps: ['$PokoponForm'],

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -40,6 +41,12 @@ EMSCRIPTEN_KEEPALIVE int pokopon_key(const char* code, const char* key, int shif
     bool taken = false;
     ToForm([&](TForm1& form) { taken = form.KeyDown(code, key, shift != 0, ctrl != 0, alt != 0, focus); });
     return taken ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void pokopon_text(const char* text, int length, int composing) {
+    ToForm([&](TForm1& form) {
+        form.TextTyped(std::string_view(text, static_cast<std::size_t>(length)), composing != 0);
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void pokopon_menu_click(int item) {

@@ -1,6 +1,6 @@
 // The browsers the page is tested in: Debian's chromium and firefox-esr, found on PATH (or named
 // by CHROMIUM and FIREFOX), both headless, each with a profile of its own that is thrown away.
-// POKOPON_BROWSERS (a comma-separated list) narrows the choice.
+// POKOPON_BROWSERS (a comma-separated list, of these and webkit) narrows the choice.
 import { accessSync, constants } from 'node:fs';
 import { delimiter, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -55,15 +55,18 @@ const kinds = {
   }),
 };
 
-export const browserNames = (process.env.POKOPON_BROWSERS ?? 'chromium,firefox')
+const wanted = (process.env.POKOPON_BROWSERS ?? 'chromium,firefox,webkit')
   .split(',')
   .map((name) => name.trim())
   .filter(Boolean);
-for (const name of browserNames) {
-  if (!kinds[name]) {
-    throw new Error(`POKOPON_BROWSERS names ${name}; known: ${Object.keys(kinds).join(', ')}`);
+for (const name of wanted) {
+  if (!kinds[name] && name !== 'webkit') {
+    throw new Error(`POKOPON_BROWSERS names ${name}; known: ${[...Object.keys(kinds), 'webkit'].join(', ')}`);
   }
 }
+// The browsers puppeteer drives; WebKit's tests drive MiniBrowser over WebDriver (support/webkit.mjs).
+export const browserNames = wanted.filter((name) => name !== 'webkit');
+export const webkitWanted = wanted.includes('webkit');
 
 const fontConfigs = {
   unhinted: fileURLToPath(new URL('unhinted-fonts.conf', import.meta.url)),

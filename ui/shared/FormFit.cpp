@@ -1,0 +1,55 @@
+#include "FormFit.h"
+
+#include "FormDesign.h"
+#include "FormLogic.h"
+
+#include "platform/Scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace pokopon {
+
+namespace {
+
+// The least height in which a panel of `height` whose top the first show puts at `top(h)` lies
+// wholly inside: the formulas truncate toward zero, so a top a fraction above 0 is 0.
+template <class Top> int LeastHeight(int height, Top top) {
+    int h = height;
+    while (top(h) < 0 || top(h) + height > h) {
+        ++h;
+    }
+    return h;
+}
+
+} // namespace
+
+ControlSize RoomForPanels() {
+    ControlSize room{0, 0};
+    for (const std::string_view name : {"SetteiPanel", "KokubanS", "KokubanE"}) {
+        const DesignPlace& place = DesignOf(name).Place;
+        room.Width = std::max(room.Width, place.Width);
+        room.Height = std::max(room.Height, LeastHeight(place.Height, [&](int h) {
+                                   return static_cast<int>(h * BoardsCentreHeight - place.Height / 2);
+                               }));
+    }
+    const DesignPlace& intro = DesignOf("IntroPanel").Place;
+    room.Width = std::max(room.Width, intro.Width);
+    room.Height = std::max(room.Height,
+                           LeastHeight(intro.Height, [](int h) { return static_cast<int>(h * IntroPanelTop); }));
+    return room;
+}
+
+double FitFactor(ControlSize available, double pixelRatio) {
+    const ControlSize room = RoomForPanels();
+    const double fit = std::min({1.0, static_cast<double>(available.Width) / room.Width,
+                                 static_cast<double>(available.Height) / room.Height});
+    if (fit >= 1.0 || pixelRatio <= 0) {
+        return 1.0;
+    }
+    const double dotsPerInch = pixelRatio * Scale::DesignDpi;
+    return std::max(1.0, std::floor(fit * dotsPerInch)) / dotsPerInch;
+}
+
+} // namespace pokopon
