@@ -6,6 +6,9 @@
 #
 #   bench/start-board.sh [runs] [release build] [win64 build]    defaults: 7 build/release build/win64
 #   CORES=4,5 bench/start-board.sh                                the two cores (default: the last two)
+#   BEFORE=/tmp/old bench/start-board.sh       also an earlier tree's game (its build/release/ui/qt/
+#                                              pokopon and build/win64/pokopon.exe, where built),
+#                                              in the same turns, for before and after
 #
 # Each program runs under board-drawn, which times from its exec to the moment its start board (the
 # maroon rectangle of its first picture) reached its final pixels on the screen, from X's damage
@@ -38,15 +41,31 @@ watch=$release/bench/board-drawn
 for program in "$watch" "$release/bench/minimal-window" "$release/ui/qt/pokopon" "$release/bench/startup-probe"; do
     [[ -x $program ]] || { echo "missing $program: build the release preset first" >&2; exit 1; }
 done
+# Each program with its yardstick, the window of its own toolkit with the board.
 names=("Qt window with the board" pokopon)
 commands=("$release/bench/minimal-window 0 --text" "$release/ui/qt/pokopon")
 seconds=(0.9 1.5)
+yardstick=(0 0)
+before=${BEFORE:+$(realpath "$BEFORE")}
+if [[ -n $before && -x $before/build/release/ui/qt/pokopon ]]; then
+    names+=("pokopon before")
+    commands+=("$before/build/release/ui/qt/pokopon")
+    seconds+=(1.5)
+    yardstick+=(0)
+fi
 wine=
 if command -v wine >/dev/null && [[ -f $win64/pokopon.exe && -f $win64/bench/win32/minimal-window-win32.exe ]]; then
     wine=yes
     names+=("Win32 window with the board" pokopon.exe)
     commands+=("wine $(realpath "$win64/bench/win32/minimal-window-win32.exe") --text" "wine $(realpath "$win64/pokopon.exe")")
     seconds+=(4 4)
+    yardstick+=($((${#names[@]} - 2)) $((${#names[@]} - 2)))
+    if [[ -n $before && -f $before/build/win64/pokopon.exe ]]; then
+        names+=("pokopon.exe before")
+        commands+=("wine $before/build/win64/pokopon.exe")
+        seconds+=(4)
+        yardstick+=("${yardstick[-1]}")
+    fi
 else
     echo "Wine or the win64 build is missing: the Windows programs are left out" >&2
 fi
@@ -160,12 +179,11 @@ done
 
 ratio() { awk -v a="$(median "$1" drawn_ms)" -v b="$(median "$2" drawn_ms)" 'BEGIN { printf "%.2f", a / b }'; }
 echo
-for screen in "${screens[@]}"; do
-    echo "$screen: pokopon / Qt window $(ratio "$work/$screen-1" "$work/$screen-0")" \
-        "${wine:+  pokopon.exe / Win32 window $(ratio "$work/$screen-3" "$work/$screen-2")}"
-done
+printf "%-28s %22s %22s %12s\n" "start board drawn" "1920x1080 / yardstick" "3840x2160 / yardstick" "4K / 1080p"
 for i in "${!names[@]}"; do
-    echo "${names[$i]}: 3840x2160 / 1920x1080 $(ratio "$work/3840x2160-$i" "$work/1920x1080-$i")"
+    y=${yardstick[$i]}
+    printf "%-28s %22s %22s %12s\n" "${names[$i]}" "$(ratio "$work/1920x1080-$i" "$work/1920x1080-$y")" \
+        "$(ratio "$work/3840x2160-$i" "$work/3840x2160-$y")" "$(ratio "$work/3840x2160-$i" "$work/1920x1080-$i")"
 done
 awk -v a="$(median "$work/3840x2160-play" maxrss_kib)" -v b="$(median "$work/1920x1080-play" maxrss_kib)" \
     'BEGIN { printf "pokopon in play: 3840x2160 holds %.1f MiB more than 1920x1080\n", (a - b) / 1024 }'
