@@ -15,22 +15,21 @@
 namespace pokopon {
 namespace {
 
+BOOL CALLBACK NoteEditText(HWND child, LPARAM found) {
+    wchar_t kind[16] = {};
+    GetClassNameW(child, kind, 16);
+    if (std::wstring(kind) == L"Edit") {
+        wchar_t text[64] = {};
+        GetWindowTextW(child, text, 64);
+        reinterpret_cast<std::vector<std::string>*>(found)->push_back(Utf8(text));
+    }
+    return TRUE;
+}
+
 // The texts of the window's edits, in the order they were made.
 std::vector<std::string> EditTexts(HWND form) {
     std::vector<std::string> texts;
-    EnumChildWindows(
-        form,
-        [](HWND child, LPARAM found) -> BOOL {
-            wchar_t kind[16] = {};
-            GetClassNameW(child, kind, 16);
-            if (std::wstring(kind) == L"Edit") {
-                wchar_t text[64] = {};
-                GetWindowTextW(child, text, 64);
-                reinterpret_cast<std::vector<std::string>*>(found)->push_back(Utf8(text));
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&texts));
+    EnumChildWindows(form, NoteEditText, reinterpret_cast<LPARAM>(&texts));
     return texts;
 }
 
