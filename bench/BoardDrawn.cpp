@@ -10,8 +10,9 @@
 // seconds given from the exec, then ends the program (unless it has ended) and prints one line of
 // name=value pairs. After each batch of damage events it reads back what they touched of the area
 // it watches and notes the moment if a pixel there changed: the last such moment is when the area
-// reached its final pixels, "drawn_ms". "pictures" counts the damaged rectangles of at least half
-// the screen up to that moment: each is a whole window's picture sent to the X server.
+// reached its final pixels, "drawn_ms" ("first_ms": the first change there). "pictures" counts
+// the damaged rectangles of at least half the screen up to that moment: each is a whole window's
+// picture sent to the X server.
 //
 // Reading back costs the X server time that the program waits for, so the area watched is the
 // board's alone: "find" watches the whole screen and prints where the board ended up ("board="),
