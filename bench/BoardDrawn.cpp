@@ -18,6 +18,8 @@
 // board's alone: "find" watches the whole screen and prints where the board ended up ("board="),
 // for a first run of each program whose rectangle the measured runs then watch. maxrss_kib is the
 // peak resident memory of the process started (wait4's ru_maxrss; under Wine, the launcher's).
+#include "XConnection.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -130,13 +132,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double seconds = std::strtod(argv[1], nullptr);
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    for (int tries = 0; xcb_connection_has_error(x) != 0 && tries < 50; ++tries) {
-        xcb_disconnect(x);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x = xcb_connect(nullptr, nullptr);
-    }
-    if (xcb_connection_has_error(x) != 0) {
+    xcb_connection_t* x = probe::ConnectToX();
+    if (x == nullptr) {
         std::fprintf(stderr, "board-drawn: cannot connect to the X server\n");
         return 2;
     }
