@@ -75,7 +75,7 @@ servers=()
 cleanup() {
     local prefix
     for prefix in "$work"/prefix-*; do
-        [[ -d $prefix ]] && WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+        if [[ -d $prefix ]]; then WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; fi
     done
     for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
