@@ -14,6 +14,8 @@
 // The program is told the moment of its exec in PROBE_LAUNCHED_AT, in seconds since the epoch.
 // The peak is the kernel's high-water mark of the process's resident memory over its whole life
 // (wait4's ru_maxrss), read once it has ended.
+#include "XConnection.h"
+
 #include <xcb/xcb.h>
 
 #include <sys/resource.h>
@@ -87,14 +89,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double holdSeconds = std::strtod(argv[1], nullptr);
-    // A server that has just told its display number may not take connections for a moment yet.
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    for (int tries = 0; xcb_connection_has_error(x) != 0 && tries < 50; ++tries) {
-        xcb_disconnect(x);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x = xcb_connect(nullptr, nullptr);
-    }
-    if (xcb_connection_has_error(x) != 0) {
+    xcb_connection_t* x = probe::ConnectToX();
+    if (x == nullptr) {
         std::fprintf(stderr, "first-frame: cannot connect to the X server\n");
         return 2;
     }

@@ -20,6 +20,8 @@ packages=(
   # looking at the running game: virtual display, window manager, key injection, screenshots,
   # window properties; a Latin-only font for the test of a desktop without Japanese fonts
   xvfb openbox xdotool imagemagick xauth x11-utils fonts-dejavu-core
+  # the start-up benchmarks: when a window's picture on the screen is done, from X's damage events
+  libxcb-damage0-dev
   # packaging
   dpkg-dev file desktop-file-utils
   # the icons painted as PNG at build time, the Windows .ico made of them; the Debian package's

@@ -1,9 +1,8 @@
 // The speaker on Windows: the system's tone call, which returns when the tone has ended.
 #include "platform/Speaker.h"
+#include "platform/win32/FinePeriod.h"
 
 #include <windows.h>
-
-#include <mmsystem.h>
 
 namespace pokopon {
 
@@ -26,11 +25,11 @@ void WaitOut(LONGLONG start, int durationMs) {
     QueryPerformanceFrequency(&frequency);
     const LONGLONG end = start + durationMs * frequency.QuadPart / 1000;
     // Sleep keeps to the system clock's period, 15.6 ms unless something asks for less.
-    timeBeginPeriod(1);
+    BeginFinePeriod();
     for (LONGLONG now = CounterNow(); now < end; now = CounterNow()) {
         Sleep(static_cast<DWORD>((end - now) * 1000 / frequency.QuadPart + 1));
     }
-    timeEndPeriod(1);
+    EndFinePeriod();
 }
 
 } // namespace

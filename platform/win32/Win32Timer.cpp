@@ -6,10 +6,9 @@
 // included, so the game goes on behind them.
 #include "platform/ExceptionBox.h"
 #include "platform/Timer.h"
+#include "platform/win32/FinePeriod.h"
 
 #include <windows.h>
-
-#include <mmsystem.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -185,7 +184,7 @@ void Timer::Clock::Start(int ms) {
     }
     if (!wasRunning) {
         // Windows counts these requests; the finer period lasts while any timer runs.
-        timeBeginPeriod(1);
+        BeginFinePeriod();
     }
     SetEvent(changed_);
 }
@@ -200,7 +199,7 @@ void Timer::Clock::Stop() {
         ++generation_;
     }
     if (wasRunning) {
-        timeEndPeriod(1);
+        EndFinePeriod();
         SetEvent(changed_);
     }
 }

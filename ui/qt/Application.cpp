@@ -9,6 +9,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // The title: the caption of the error box. Not a display name, which Qt would add to
     // every window caption.
     setApplicationName(QString::fromUtf8(pokopon::ApplicationTitle));
+    installNativeEventFilter(&mapExposures_);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

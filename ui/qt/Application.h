@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MapExposure.h"
+
 #include <QApplication>
 
 // The application object. The window's handlers stop their own exceptions; anything that still
@@ -9,4 +11,7 @@ class Application : public QApplication {
   public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+  private:
+    MapExposureFilter mapExposures_;
 };

@@ -31,6 +31,9 @@ constexpr int FirstMenuId = 100;
 constexpr int FirstControlId = 1000;
 constexpr int FirstRadioItemId = 2000;
 
+// The timer that fills the settings panel: a timer's message comes after every pending paint.
+constexpr UINT_PTR FillPanelTimer = 1;
+
 constexpr int DesignDpi = 96;
 // Where the radio group's caption sits in its frame, in pixels at 96 dpi.
 constexpr int RadioCaptionIndent = 8;
@@ -172,6 +175,11 @@ void TForm1::Show() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(handle_, SW_SHOWMAXIMIZED);
     FormShow();
+    // The settings panel is hidden in the first picture, and its 17 controls cost a tenth of the
+    // start-up under Wine: they are made when the picture is on the screen.
+    if (!panelFilled_) {
+        SetTimer(handle_, FillPanelTimer, 0, nullptr);
+    }
 }
 
 void TForm1::FormShow() {
@@ -225,17 +233,40 @@ bool TForm1::IsPanelMessage(MSG& message) {
 // ---- creating the controls --------------------------------------------------------------------
 
 void TForm1::CreateControls() {
-    for (const ControlDesign& design : ControlDesigns()) {
-        CreateControl(design);
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    windows_.assign(designs.size(), nullptr);
+    placesInUnits_.assign(designs.size(), POINT{});
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        if (designs[i].Parent != DesignParent::SetteiPanel) {
+            CreateControl(i, designs[i]);
+        } else if (designs[i].Kind == ControlKind::Edit) {
+            editTexts_[designs[i].Name == "PokCountEdit" ? 0 : 1] = designs[i].Caption;
+        }
     }
-    StackControls();
+    StackFormControls();
 }
 
-void TForm1::CreateControl(const ControlDesign& design) {
-    const int index = static_cast<int>(windows_.size());
-    placesInUnits_.push_back({design.Place.Left, design.Place.Top});
+void TForm1::FillSettingsPanel() {
+    if (panelFilled_) {
+        return;
+    }
+    panelFilled_ = true;
+    KillTimer(handle_, FillPanelTimer);
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        if (designs[i].Parent == DesignParent::SetteiPanel) {
+            CreateControl(i, designs[i]);
+        }
+    }
+    StackPanelControls();
+    SetEditText(Edit::PokCountEdit, editTexts_[0]);
+    SetEditText(Edit::LimitTimeEdit, editTexts_[1]);
+    SetItemIndex(itemIndex_);
+}
+
+void TForm1::CreateControl(std::size_t index, const ControlDesign& design) {
+    placesInUnits_[index] = {design.Place.Left, design.Place.Top};
     if (design.Kind == ControlKind::Image) {
-        windows_.push_back(nullptr);
         return;
     }
     HWND parent = design.Parent == DesignParent::Form ? handle_ : WindowOf(NameOf(design.Parent));
@@ -249,7 +280,7 @@ void TForm1::CreateControl(const ControlDesign& design) {
     const auto create = [&](DWORD exStyle, const wchar_t* windowClass, DWORD style, const wchar_t* text,
                             void* data = nullptr) {
         HWND window = CreateWindowExW(exStyle, windowClass, text, child | style, left, top, width, height,
-                                      parent, ChildId(FirstControlId + index), Instance(), data);
+                                      parent, ChildId(FirstControlId + static_cast<int>(index)), Instance(), data);
         if (window == nullptr) {
             CannotCreate(design.Name);
         }
@@ -299,7 +330,6 @@ void TForm1::CreateControl(const ControlDesign& design) {
             radioItems_[static_cast<std::size_t>(i)] = item;
         }
         PlaceRadioGroup(design, font);
-        SetItemIndex(RadioGroup1DesignIndex);
         break;
     }
     case ControlKind::Button:
@@ -311,20 +341,23 @@ void TForm1::CreateControl(const ControlDesign& design) {
     case ControlKind::Image:
         break;
     }
-    windows_.push_back(window);
+    windows_[index] = window;
 }
 
-void TForm1::StackControls() {
-    // Where controls overlap, the order is set here rather than left to creation. On the form the
-    // later lies above the earlier, so that the settings panel covers the boards; inside a panel
-    // the keyboard order is the order from the top, which the dialog navigation follows, and the
-    // rest lie below.
+// Where controls overlap, the order is set here rather than left to creation. On the form the
+// later lies above the earlier, so that the settings panel covers the boards; inside a panel the
+// keyboard order is the order from the top, which the dialog navigation follows, and the rest lie
+// below.
+void TForm1::StackFormControls() {
     const std::span<const ControlDesign> designs = ControlDesigns();
     for (std::size_t i = 0; i < designs.size(); ++i) {
         if (designs[i].Parent == DesignParent::Form && windows_[i] != nullptr) {
             SetWindowPos(windows_[i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
+}
+
+void TForm1::StackPanelControls() {
     std::vector<HWND> fromTop;
     for (const ControlDesign* design : KeyboardOrder()) {
         if (design->Kind == ControlKind::RadioGroup) {
@@ -439,21 +472,24 @@ HBRUSH TForm1::BrushFor(TColor color) {
 
 // ---- controls ---------------------------------------------------------------------------------
 
-HWND TForm1::WindowOf(std::string_view name) const {
+HWND TForm1::WindowOf(std::string_view name) {
     const std::span<const ControlDesign> designs = ControlDesigns();
     for (std::size_t i = 0; i < designs.size() && i < windows_.size(); ++i) {
         if (designs[i].Name == name) {
+            if (designs[i].Parent == DesignParent::SetteiPanel) {
+                FillSettingsPanel();
+            }
             return windows_[i];
         }
     }
     throw std::invalid_argument("no window for " + std::string(name));
 }
 
-HWND TForm1::WindowOf(Control control) const {
+HWND TForm1::WindowOf(Control control) {
     return WindowOf(NameOf(control));
 }
 
-HWND TForm1::EditWindow(Edit edit) const {
+HWND TForm1::EditWindow(Edit edit) {
     return WindowOf(edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit");
 }
 
@@ -462,6 +498,9 @@ void TForm1::SetCaption(Control control, const std::string& caption) {
 }
 
 void TForm1::SetVisible(Control control, bool visible) {
+    if (control == Control::SetteiPanel && visible) {
+        FillSettingsPanel();
+    }
     // The focus stays where it is: a click or Tab gives a control of the shown panel the focus.
     ShowWindow(WindowOf(control), visible ? SW_SHOWNA : SW_HIDE);
 }
@@ -486,14 +525,24 @@ ControlSize TForm1::SizeOf(Control control) {
 }
 
 std::string TForm1::EditText(Edit edit) {
+    if (!panelFilled_) {
+        return editTexts_[edit == Edit::PokCountEdit ? 0 : 1];
+    }
     return Utf8(WindowText(EditWindow(edit)));
 }
 
 void TForm1::SetEditText(Edit edit, const std::string& text) {
+    if (!panelFilled_) {
+        editTexts_[edit == Edit::PokCountEdit ? 0 : 1] = text;
+        return;
+    }
     SetWindowTextW(EditWindow(edit), Utf16(text).c_str());
 }
 
 int TForm1::CharacterSetIndex() {
+    if (!panelFilled_) {
+        return itemIndex_;
+    }
     const auto checked = std::find_if(radioItems_.begin(), radioItems_.end(), [](HWND item) {
         return SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED;
     });
@@ -501,6 +550,10 @@ int TForm1::CharacterSetIndex() {
 }
 
 void TForm1::SetItemIndex(int index) {
+    if (!panelFilled_) {
+        itemIndex_ = index;
+        return;
+    }
     for (int i = 0; i < RadioGroup1ItemCount; ++i) {
         SendMessageW(radioItems_[static_cast<std::size_t>(i)], BM_SETCHECK,
                      i == index ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -519,6 +572,10 @@ void TForm1::KeepTabStopOnCheckedItem() {
 }
 
 bool TForm1::SoundsOn() {
+    // Made unticked.
+    if (!panelFilled_) {
+        return false;
+    }
     return SendMessageW(WindowOf("SakebiCheckBox"), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
@@ -641,6 +698,12 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_TIMER:
+        if (wParam == FillPanelTimer) {
+            FillSettingsPanel();
+            return 0;
+        }
+        break;
     case WM_SIZE:
         if (shown_ && !rescaling_ && wParam != SIZE_MINIMIZED) {
             const ControlSize client{LOWORD(lParam), HIWORD(lParam)};

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,10 @@ class TForm1 : public pokopon::FormServices {
 
     // Shows the window maximised over the work area of its screen, then lays it out (FormShow).
     void Show();
+
+    // Makes the settings panel's controls, which the window leaves out of its first picture: it
+    // makes them once that picture is painted, or at once when they are first asked for.
+    void FillSettingsPanel();
 
     // For the message loop: Tab, the arrow keys and the mnemonics among the settings panel's
     // controls while it is shown, which has the focus then. Alt+C presses キャンセル(&C) so,
@@ -83,8 +88,9 @@ class TForm1 : public pokopon::FormServices {
     void KeepTabStopOnCheckedItem();
 
     void CreateControls();
-    void CreateControl(const pokopon::ControlDesign& design);
-    void StackControls();
+    void CreateControl(std::size_t index, const pokopon::ControlDesign& design);
+    void StackFormControls();
+    void StackPanelControls();
     // The radio group's caption and items inside its frame, in `font`.
     void PlaceRadioGroup(const pokopon::ControlDesign& design, HFONT font);
     // WM_DPICHANGED: the form takes the monitor's new scale as it takes one at start-up, and the
@@ -96,9 +102,9 @@ class TForm1 : public pokopon::FormServices {
     [[nodiscard]] int Scaled(int designPixels) const;
     // Display pixels as the form's units.
     [[nodiscard]] pokopon::ControlSize InUnits(pokopon::ControlSize pixels) const;
-    [[nodiscard]] HWND WindowOf(std::string_view name) const;
-    [[nodiscard]] HWND WindowOf(pokopon::Control control) const;
-    [[nodiscard]] HWND EditWindow(pokopon::Edit edit) const;
+    [[nodiscard]] HWND WindowOf(std::string_view name);
+    [[nodiscard]] HWND WindowOf(pokopon::Control control);
+    [[nodiscard]] HWND EditWindow(pokopon::Edit edit);
     [[nodiscard]] HFONT FontFor(const pokopon::FontSpec& font);
     [[nodiscard]] HBRUSH BrushFor(pokopon::TColor color);
     [[nodiscard]] bool InGame() { return logic_.State().Phase != pokopon::PhaseIdle; }
@@ -117,10 +123,15 @@ class TForm1 : public pokopon::FormServices {
     // Where the keyboard focus was when the window was last deactivated, to give it back.
     HWND focusBeforeDeactivation_ = nullptr;
 
-    // By the control's place in the design; no window for the images.
+    // By the control's place in the design; no window for the images, nor for the settings panel's
+    // controls until it is filled.
     std::vector<HWND> windows_;
     // Where each control was put last, in the form's units, to stand there at another scale.
     std::vector<POINT> placesInUnits_;
+    bool panelFilled_ = false;
+    // What the handlers set in the panel's edits and radio group before they were made.
+    std::array<std::string, 2> editTexts_;
+    int itemIndex_ = pokopon::RadioGroup1DesignIndex;
     std::vector<std::unique_ptr<TextControl>> textControls_;
     std::array<HWND, pokopon::RadioGroup1ItemCount> radioItems_{};
     HWND radioGroupCaption_ = nullptr;

@@ -13,7 +13,8 @@
 namespace pokopon {
 
 // The game's window as the game makes it, laid out as on its first show: its controls, menu and
-// fonts are there to read. Shown on the screen and painted only where a test asks for it.
+// fonts are there to read, the settings panel's among them (the window makes those once its first
+// picture is painted). Shown on the screen and painted only where a test asks for it.
 class MadeForm : public ::testing::Test {
   protected:
     enum class Showing {
@@ -35,6 +36,7 @@ class MadeForm : public ::testing::Test {
         } else {
             form_->FormShow();
         }
+        form_->FillSettingsPanel();
     }
 
     // Every window inside the form with its text.
