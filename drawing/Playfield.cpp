@@ -219,7 +219,44 @@ void Playfield::Present() {
 }
 
 void Playfield::RebuildSprites(int count) {
+    spriteDraws_ = s_.Rng;
+    spriteCount_ = count;
     pokopon::RebuildSprites(s_, anaImageList_, pokImageList_, count, scale_);
+}
+
+void Playfield::Rescale(Scale scale) {
+    if (scale == scale_) {
+        return;
+    }
+    SetScale(scale);
+    const int width = scale_.Px(fieldWidth_);
+    const int height = scale_.Px(fieldHeight_);
+    const auto stretch = [&](Bitmap& picture) {
+        Bitmap before(picture.Width(), picture.Height());
+        before.Canvas().Draw(0, 0, picture);
+        picture.SetSize(width, height, std::nullopt);
+        picture.Canvas().StretchDraw(picture.ClientRect(), before);
+    };
+    if (blank_) {
+        grImage_.SetSize(0, 0);
+        grImage_.SetSize(width, height, std::nullopt);
+    } else {
+        stretch(grImage_);
+    }
+    if (presentTo_ == PresentTo::DispImage) {
+        stretch(dispImage_);
+    }
+    // Drawing not yet presented is in the stretched GrImage: the next present takes all of it.
+    if (!changed_.IsEmpty()) {
+        changed_.Clear();
+        MarkChanged(grImage_.ClientRect());
+    }
+    if (spriteCount_ > 0) {
+        const RandomSource game = s_.Rng;
+        s_.Rng = spriteDraws_;
+        pokopon::RebuildSprites(s_, anaImageList_, pokImageList_, spriteCount_, scale_);
+        s_.Rng = game;
+    }
 }
 
 } // namespace pokopon

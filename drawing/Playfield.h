@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FieldOps.h"
+#include "core/Random.h"
 #include "platform/Bitmap.h"
 #include "platform/ImageList.h"
 #include "platform/Scale.h"
@@ -53,6 +54,12 @@ class Playfield : public FieldOps {
     // next start.
     void SetScale(Scale scale);
     [[nodiscard]] Scale FieldScale() const { return scale_; }
+
+    // The display's scale changed after the field was sized: the pictures are made again at its
+    // pixels, each showing what it showed, stretched, until drawing replaces it; the sprites are
+    // painted again at it from the very draws that painted them, without taking the game's next
+    // random numbers, so that every mole keeps its colours.
+    void Rescale(Scale scale);
 
     // Sizes the field, in the form's units, keeping the pixels that still fit; an area added is
     // background.
@@ -115,6 +122,9 @@ class Playfield : public FieldOps {
     TRegion lastPresented_;
     bool fillPending_ = false;
     bool blank_ = false;
+    // The random source as the sprites were last painted from it, and how many there are.
+    RandomSource spriteDraws_;
+    int spriteCount_ = 0;
 };
 
 } // namespace pokopon

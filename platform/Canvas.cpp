@@ -74,4 +74,27 @@ void Canvas::Draw(int x, int y, const Bitmap& picture) {
     Blit(bitmap_->Pixels(), x, y, picture.Pixels(), picture.ClientRect());
 }
 
+void Canvas::StretchDraw(const TRect& dest, const Bitmap& picture) {
+    if (&picture == bitmap_) {
+        throw std::invalid_argument("StretchDraw: a bitmap cannot be stretched onto itself");
+    }
+    const TRect target = dest.Intersected(bitmap_->ClientRect());
+    if (target.IsEmpty() || picture.Width() <= 0 || picture.Height() <= 0) {
+        return;
+    }
+    const PixelView to = bitmap_->Pixels();
+    const ConstPixelView from = picture.Pixels();
+    // The source column of a destination column: where its centre lands, in whole numbers.
+    const auto source = [](int at, int destLength, int sourceLength) {
+        return static_cast<int>((2LL * at + 1) * sourceLength / (2LL * destLength));
+    };
+    for (int y = target.Top; y < target.Bottom; ++y) {
+        const Pixel32* row = from.Row(source(y - dest.Top, dest.Height(), from.Height));
+        Pixel32* out = to.Row(y);
+        for (int x = target.Left; x < target.Right; ++x) {
+            out[x] = row[source(x - dest.Left, dest.Width(), from.Width)];
+        }
+    }
+}
+
 } // namespace pokopon

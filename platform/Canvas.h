@@ -51,6 +51,10 @@ class Canvas {
     // Copies the whole of `picture` with its top-left corner at (x, y).
     void Draw(int x, int y, const Bitmap& picture);
 
+    // Copies the whole of `picture` stretched or shrunk onto `dest`, each pixel from the one whose
+    // centre it falls on (no blending). `picture` must not be this canvas's own bitmap.
+    void StretchDraw(const TRect& dest, const Bitmap& picture);
+
     // The part of the outline of the ellipse bounded by (x1, y1, x2, y2) that runs
     // counter-clockwise, as seen on the screen, from the ray towards (x3, y3) to the ray towards
     // (x4, y4); the whole outline when the two rays coincide.

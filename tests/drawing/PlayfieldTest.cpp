@@ -232,5 +232,40 @@ TEST_F(FieldFixture, AWindowThatGrowsKeepsItsPictureAndGainsBackground) {
     }
 }
 
+// The display's scale doubles: both pictures show what they showed, each pixel now two by two,
+// the sprites are those a start at the new scale paints from the same draws, and the game's next
+// random number is the one it would have drawn anyway.
+TEST_F(FieldFixture, ARescaleStretchesThePicturesAndPaintsTheSpritesAgainFromTheSameDraws) {
+    RaiseFully(0, 100, 100, "Ｆ");
+    const PixelGrid before = Snapshot(field.GrImage(), field.GrImage().ClientRect());
+    const std::uint64_t draws = s.Rng.Draws();
+    RandomSource next = s.Rng;
+
+    field.Rescale(Scale(192));
+    ASSERT_EQ(field.GrImage().Width(), 2 * Width);
+    ASSERT_EQ(field.GrImage().Height(), 2 * Height);
+    ASSERT_EQ(field.DispImage().Width(), 2 * Width);
+    int differing = 0;
+    for (int y = 0; y < 2 * Height; ++y) {
+        for (int x = 0; x < 2 * Width; ++x) {
+            differing += field.GrImage().Pixel(x, y) != before.At(x / 2, y / 2) ? 1 : 0;
+            differing += field.DispImage().Pixel(x, y) != before.At(x / 2, y / 2) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(s.Rng.Draws(), draws);
+    EXPECT_EQ(s.Random(1 << 30), next.Random(1 << 30));
+
+    GameState fresh;
+    fresh.Rng.Seed(20240601);
+    Playfield atTwo(fresh);
+    atTwo.SetScale(Scale(192));
+    atTwo.RebuildSprites(SlotCount);
+    for (int i = 0; i < SlotCount; ++i) {
+        EXPECT_TRUE(SamePixels(field.PokImageList().At(i), atTwo.PokImageList().At(i))) << "mole " << i;
+        EXPECT_TRUE(SamePixels(field.AnaImageList().At(i), atTwo.AnaImageList().At(i))) << "hole " << i;
+    }
+}
+
 } // namespace
 } // namespace pokopon::testing

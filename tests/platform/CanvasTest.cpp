@@ -132,6 +132,36 @@ TEST(CanvasCopyRectSizes, RectanglesOfDifferentSizeAreRefused) {
     EXPECT_THROW(b.Canvas().CopyRect({0, 0, 4, 4}, b.Canvas(), {0, 0, 4, 5}), std::invalid_argument);
 }
 
+// Each pixel of the destination takes the source pixel its centre falls on: doubled, a pixel is
+// two by two; shrunk to two thirds, every third row and column goes.
+TEST(CanvasStretchDraw, TakesThePixelUnderEachDestinationPixelsCentre) {
+    Bitmap from(3, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            from.Canvas().SetBrushColor(static_cast<TColor>(10 * y + x));
+            from.Canvas().FillRect({x, y, x + 1, y + 1});
+        }
+    }
+    Bitmap doubled(8, 8);
+    doubled.Canvas().SetBrushColor(Paper);
+    doubled.Canvas().FillRect(doubled.ClientRect());
+    doubled.Canvas().StretchDraw({1, 1, 7, 7}, from);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 1 && x < 7 && y >= 1 && y < 7;
+            const TColor expected = inside ? static_cast<TColor>(10 * ((y - 1) / 2) + (x - 1) / 2) : Paper;
+            EXPECT_EQ(doubled.Pixel(x, y), expected) << x << "," << y;
+        }
+    }
+    Bitmap shrunk(2, 2);
+    shrunk.Canvas().StretchDraw(shrunk.ClientRect(), from);
+    EXPECT_EQ(shrunk.Pixel(0, 0), 0u);
+    EXPECT_EQ(shrunk.Pixel(1, 0), 2u);
+    EXPECT_EQ(shrunk.Pixel(0, 1), 20u);
+    EXPECT_EQ(shrunk.Pixel(1, 1), 22u);
+    EXPECT_THROW(from.Canvas().StretchDraw({0, 0, 6, 6}, from), std::invalid_argument);
+}
+
 struct Point {
     int x;
     int y;

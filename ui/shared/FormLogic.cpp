@@ -87,37 +87,66 @@ void FormLogic::FormShow(ControlSize clientArea, Scale scale) {
         controls_.SetEditText(Edit::LimitTimeEdit, std::to_string(state_.LimitTime));
         controls_.SetItemIndex(4);
 
-        const int w = playfield_.FieldWidth();
-        const int h = playfield_.FieldHeight();
-        // The boards and the settings panel centre on 40 % of the height.
-        const auto centre = [&](Control control) {
-            const ControlSize size = controls_.SizeOf(control);
-            controls_.Move(control, w / 2 - size.Width / 2,
-                           static_cast<int>(h * 0.8 * 0.5 - size.Height / 2));
-        };
-        centre(Control::SetteiPanel);
+        PlaceBoards();
         controls_.SetVisible(Control::SetteiPanel, false);
-        controls_.Move(Control::IntroPanel, w / 2 - controls_.SizeOf(Control::IntroPanel).Width / 2,
-                       static_cast<int>(h * 0.9));
         controls_.SetVisible(Control::IntroPanel, false);
-        centre(Control::KokubanS);
         controls_.SetVisible(Control::KokubanS, true);
-        centre(Control::KokubanE);
         controls_.SetVisible(Control::KokubanE, false);
-        SetMargins(state_, w, h);
+        SetMargins(state_, playfield_.FieldWidth(), playfield_.FieldHeight());
         playfield_.Present();
         state_.Rng.Seed(seed_());
         controls_.FocusWindow();
     });
 }
 
+void FormLogic::PlaceBoards() {
+    const int w = playfield_.FieldWidth();
+    const int h = playfield_.FieldHeight();
+    const auto place = [&](std::size_t i, int left, int top) {
+        const ControlSize size = controls_.SizeOf(PlacedControls[i]);
+        controls_.Move(PlacedControls[i], left, top);
+        placed_[i] = {left, top, left + size.Width, top + size.Height};
+    };
+    // The boards and the settings panel centre on 40 % of the height.
+    const auto centre = [&](std::size_t i) {
+        const ControlSize size = controls_.SizeOf(PlacedControls[i]);
+        place(i, w / 2 - size.Width / 2, static_cast<int>(h * 0.8 * 0.5 - size.Height / 2));
+    };
+    centre(0);
+    place(1, w / 2 - controls_.SizeOf(Control::IntroPanel).Width / 2, static_cast<int>(h * 0.9));
+    centre(2);
+    centre(3);
+}
+
+bool FormLogic::BoardsFit() const {
+    const TRect field{0, 0, playfield_.FieldWidth(), playfield_.FieldHeight()};
+    return std::all_of(placed_.begin(), placed_.end(), [&](const TRect& r) { return r.Intersected(field) == r; });
+}
+
+void FormLogic::RepaintWholeField() {
+    const TRegion all(playfield_.GrImage().ClientRect());
+    if (!all.IsEmpty()) {
+        controls_.RepaintPlayfield(all);
+    }
+}
+
 void FormLogic::ClientAreaResized(ControlSize clientArea) {
     Deliver(Event::Resize, [this, clientArea] {
         playfield_.Resize(clientArea.Width, clientArea.Height);
-        const TRegion all(playfield_.GrImage().ClientRect());
-        if (!all.IsEmpty()) {
-            controls_.RepaintPlayfield(all);
+        if (!BoardsFit()) {
+            PlaceBoards();
         }
+        RepaintWholeField();
+    });
+}
+
+void FormLogic::ScaleChanged(ControlSize clientArea, Scale scale) {
+    Deliver(Event::Rescale, [this, clientArea, scale] {
+        playfield_.Rescale(scale);
+        playfield_.Resize(clientArea.Width, clientArea.Height);
+        PlaceBoards();
+        SetMargins(state_, playfield_.FieldWidth(), playfield_.FieldHeight());
+        RepaintWholeField();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/GameState.h"
 #include "core/WindowOps.h"
 #include "drawing/Playfield.h"
+#include "platform/TRect.h"
 
 #include <array>
 #include <cstddef>
@@ -55,15 +56,23 @@ class FormLogic : private SoundOps {
     void TimePanelDblClick();
 
     // The client area changed after the first show (in the form's units): the playfield follows it,
-    // keeping its picture and gaining background; the game itself does not react.
+    // keeping its picture and gaining background. Where a board, the settings panel or the intro
+    // panel would no longer fit inside it, all four are placed again by the first show's formulas
+    // for the new size, so that none is cut off; the game itself does not react.
     void ClientAreaResized(ControlSize clientArea);
+
+    // The display's scale changed while the window is shown, in any phase: taken as a first show
+    // at that scale takes it. The field's pictures and the sprites are made again at the new
+    // pixels, each keeping what it shows; the boards and panels are placed, and the margins set, by
+    // the formulas for the client area; the window repaints the field. The game goes on.
+    void ScaleChanged(ControlSize clientArea, Scale scale);
 
     // A tone that PlayTone left playing has ended.
     void ToneEnded();
 
   private:
-    enum class Event { Show, Resize, Key, Close, Tick1, Tick2, Menu, Button, DblClick };
-    static constexpr std::size_t EventCount = 9;
+    enum class Event { Show, Resize, Rescale, Key, Close, Tick1, Tick2, Menu, Button, DblClick };
+    static constexpr std::size_t EventCount = 10;
 
     // Runs `body` now, or holds it while it cannot run yet.
     void Deliver(Event event, std::function<void()> body);
@@ -75,6 +84,10 @@ class FormLogic : private SoundOps {
     void Beep(int frequency, int durationMs) override;
     void ResetEdits();
     void CloseSettings();
+    // The boards and panels where the first show's formulas put them for the field's size.
+    void PlaceBoards();
+    [[nodiscard]] bool BoardsFit() const;
+    void RepaintWholeField();
 
     struct Held {
         Event Kind;
@@ -87,6 +100,10 @@ class FormLogic : private SoundOps {
     Playfield playfield_;
     int tonesPlaying_ = 0;
     std::array<bool, EventCount> running_{};
+    // The controls that PlaceBoards places, in the first show's order, and where it put them.
+    static constexpr std::array<Control, 4> PlacedControls = {Control::SetteiPanel, Control::IntroPanel,
+                                                              Control::KokubanS, Control::KokubanE};
+    std::array<TRect, PlacedControls.size()> placed_{};
     std::deque<Held> held_;
 };
 

@@ -674,8 +674,11 @@ TEST_P(ClientAreaResized, KeepsThePictureGainsBackgroundAndLeavesTheGameAlone) {
     }
     ASSERT_FALSE(ui.Repainted.empty());
     EXPECT_EQ(ui.Repainted.back().Bounds(), (TRect{0, 0, area.Width, area.Height}));
+    // A board that would be cut off is placed again; nothing else is done to the window.
     for (const std::string& call : CallsSince(mark)) {
-        EXPECT_TRUE(call.starts_with("RepaintPlayfield(")) << "the game does not react: " << call;
+        EXPECT_TRUE(call.starts_with("RepaintPlayfield(") || call.starts_with("SizeOf(") ||
+                    call.starts_with("Move("))
+            << "the game does not react: " << call;
     }
     EXPECT_EQ(s.MarginX, marginX);
     EXPECT_EQ(ui.Interval(TimerId::Timer1), 30);
@@ -691,6 +694,128 @@ INSTANTIATE_TEST_SUITE_P(Table, ClientAreaResized,
                                            ResizeCase{"shrink_800x600_cutting_the_last_mole", {800, 600}},
                                            ResizeCase{"wider_and_shorter_1300x580", {1300, 580}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct ReplaceCase {
+    const char* name;
+    ControlSize shown, resized;
+    // Where the settings panel, the boards and the intro panel stand afterwards.
+    Place settei, board, intro;
+    friend void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BoardsAfterAResize : public FormFixture, public ::testing::WithParamInterface<ReplaceCase> {};
+
+// Where the client area would cut a board or panel off, all four are placed by the first show's
+// formulas for the new size; where each still fits, they stay. The margins stay either way.
+TEST_P(BoardsAfterAResize, StandWhereTheyWereUnlessTheyWouldNoLongerFit) {
+    const ReplaceCase& c = GetParam();
+    form.FormShow(c.shown);
+    form.SetteiMenuClick();
+    form.CancelButtonClick();
+    const Place margins{s.MarginX, s.MarginY};
+    form.ClientAreaResized(c.resized);
+    EXPECT_EQ(PlaceOf(Control::SetteiPanel), c.settei);
+    EXPECT_EQ(PlaceOf(Control::KokubanS), c.board);
+    EXPECT_EQ(PlaceOf(Control::KokubanE), c.board);
+    EXPECT_EQ(PlaceOf(Control::IntroPanel), c.intro);
+    EXPECT_EQ((Place{s.MarginX, s.MarginY}), margins);
+    EXPECT_TRUE(Shown(Control::KokubanS));
+    EXPECT_FALSE(Shown(Control::KokubanE));
+    EXPECT_FALSE(Shown(Control::SetteiPanel));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoardsAfterAResize,
+    ::testing::Values(
+        // A tiling desktop puts a second window beside the game: the board at 744 would end at 1177.
+        ReplaceCase{"tiled_beside_another_window", {1916, 1035}, {956, 1035}, {262, 230}, {262, 298}, {230, 931}},
+        // The intro panel at 630 would lie below the field.
+        ReplaceCase{"shorter_than_the_intro_panel", {1000, 700}, {1000, 600}, {284, 56}, {284, 124}, {252, 540}},
+        ReplaceCase{"grown", {1000, 700}, {1200, 800}, {284, 96}, {284, 164}, {252, 630}},
+        // Back to the whole width after the tiling: every board fits where it stands.
+        ReplaceCase{"untiled", {956, 1035}, {1916, 1035}, {262, 230}, {262, 298}, {230, 931}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// ---- a change of the display's scale ------------------------------------------------------------
+
+struct RescaleCase {
+    const char* name;
+    // The phase it comes in; PhaseIdle after `played` games.
+    int phase;
+    bool played;
+    friend void PrintTo(const RescaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScaleChanged : public FormFixture, public ::testing::WithParamInterface<RescaleCase> {};
+
+// The scale doubles and the client area, in the form's units, halves, as when a Wayland output's
+// scale goes from 1 to 2: the field is at the new pixels, showing what it showed, the boards and
+// margins are a first show's for the new area, the window repaints all of it, and the game goes
+// on at the same clock and with the same random numbers to its results.
+TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn) {
+    const RescaleCase& c = GetParam();
+    ShowForAShortGame();
+    if (c.played) {
+        form.StartMenuClick();
+        ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; }));
+    }
+    if (c.phase != PhaseIdle) {
+        form.StartMenuClick();
+        ASSERT_TRUE(RunUntil([&] { return s.Phase == c.phase; }));
+    }
+    const Bitmap& shown = form.Field().DispImage();
+    const PixelGrid before = Snapshot(shown, {0, 0, 1000, 700});
+    const std::uint64_t draws = s.Rng.Draws();
+    const int interval1 = ui.Interval(TimerId::Timer1);
+    const int interval2 = ui.Interval(TimerId::Timer2);
+    const bool resultsShown = Shown(Control::KokubanE);
+    const std::size_t repaints = ui.Repainted.size();
+
+    form.ScaleChanged({500, 350}, Scale(192));
+    EXPECT_EQ(form.Field().FieldScale(), Scale(192));
+    ASSERT_EQ(form.Field().FieldWidth(), 500);
+    ASSERT_EQ(form.Field().FieldHeight(), 350);
+    ASSERT_EQ(shown.Width(), 1000);
+    ASSERT_EQ(shown.Height(), 700);
+    int differing = 0;
+    for (int y = 0; y < 700; ++y) {
+        for (int x = 0; x < 1000; ++x) {
+            differing += shown.Pixel(x, y) != before.At(x / 2, y / 2) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the field's top-left quarter, each pixel now two by two";
+    EXPECT_EQ(PlaceOf(Control::SetteiPanel), (Place{34, -44}));
+    EXPECT_EQ(PlaceOf(Control::KokubanS), (Place{34, 24}));
+    EXPECT_EQ(PlaceOf(Control::KokubanE), (Place{34, 24}));
+    EXPECT_EQ(PlaceOf(Control::IntroPanel), (Place{2, 315}));
+    EXPECT_EQ((Place{s.MarginX, s.MarginY}), (Place{50, 35}));
+    EXPECT_EQ(Shown(Control::KokubanE), resultsShown);
+    ASSERT_GT(ui.Repainted.size(), repaints);
+    EXPECT_EQ(ui.Repainted.back().Bounds(), (TRect{0, 0, 1000, 700}));
+    EXPECT_EQ(s.Rng.Draws(), draws);
+    EXPECT_EQ(s.Phase, c.phase);
+    EXPECT_EQ(ui.Interval(TimerId::Timer1), interval1);
+    EXPECT_EQ(ui.Interval(TimerId::Timer2), interval2);
+
+    if (c.phase != PhaseIdle) {
+        ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; }));
+        EXPECT_TRUE(Shown(Control::KokubanE));
+    }
+    // The next game's sprites are painted at the new scale.
+    form.StartMenuClick();
+    EXPECT_EQ(form.Field().PokImageList().At(0).Width(), Scale(192).Px(CellWidth));
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScaleChanged,
+    ::testing::Values(RescaleCase{"before_any_game", PhaseIdle, false},
+                      RescaleCase{"greeting", PhaseGreeting, false}, RescaleCase{"opening", PhaseOpening, false},
+                      RescaleCase{"sweep", PhaseSweep, false}, RescaleCase{"play", PhasePlay, false},
+                      RescaleCase{"on_the_results_board", PhaseIdle, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- events that wait, and answers that come later ---------------------------------------------
 
