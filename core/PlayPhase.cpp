@@ -106,6 +106,27 @@ void SetMargins(GameState& s, int fieldWidth, int fieldHeight) {
     s.MarginY = static_cast<int>(fieldHeight * 0.1);
 }
 
+void MapPlacesToField(GameState& s, int fromWidth, int fromHeight, int toWidth, int toHeight) {
+    if (fromWidth <= 0 || fromHeight <= 0) {
+        return;
+    }
+    // Rounded to the nearest unit, halves away from zero.
+    const auto map = [](int at, int from, int to) {
+        const long long scaled = static_cast<long long>(at) * to * 2;
+        return static_cast<int>((scaled + (scaled < 0 ? -from : from)) / (2LL * from));
+    };
+    for (const auto& slot : s.Pokopons) {
+        if (slot) {
+            slot->X = map(slot->X, fromWidth, toWidth);
+            slot->Y = map(slot->Y, fromHeight, toHeight);
+        }
+    }
+    s.RowLeft = map(s.RowLeft, fromWidth, toWidth);
+    s.RowStep = map(s.RowStep, fromWidth, toWidth);
+    s.RowTop = map(s.RowTop, fromHeight, toHeight);
+    s.SweepRow = map(s.SweepRow, fromHeight, toHeight);
+}
+
 bool TooClose(GameState& s, int i) {
     return NearestOther(s, i) < MinDistance;
 }

@@ -224,11 +224,10 @@ void Playfield::RebuildSprites(int count) {
     pokopon::RebuildSprites(s_, anaImageList_, pokImageList_, count, scale_);
 }
 
-void Playfield::Rescale(Scale scale) {
-    if (scale == scale_) {
-        return;
-    }
+void Playfield::Rescale(Scale scale, int fieldWidth, int fieldHeight) {
     SetScale(scale);
+    fieldWidth_ = fieldWidth;
+    fieldHeight_ = fieldHeight;
     const int width = scale_.Px(fieldWidth_);
     const int height = scale_.Px(fieldHeight_);
     const auto stretch = [&](Bitmap& picture) {

@@ -55,11 +55,12 @@ class Playfield : public FieldOps {
     void SetScale(Scale scale);
     [[nodiscard]] Scale FieldScale() const { return scale_; }
 
-    // The display's scale changed after the field was sized: the pictures are made again at its
-    // pixels, each showing what it showed, stretched, until drawing replaces it; the sprites are
-    // painted again at it from the very draws that painted them, without taking the game's next
-    // random numbers, so that every mole keeps its colours.
-    void Rescale(Scale scale);
+    // The display's scale changed after the field was sized, and with it the field's size in the
+    // form's units: the pictures are made again at the new pixels, each showing what it showed,
+    // stretched to the new size where that differs, until drawing replaces it; the sprites are
+    // painted again at the new scale from the very draws that painted them, without taking the
+    // game's next random numbers, so that every mole keeps its colours.
+    void Rescale(Scale scale, int fieldWidth, int fieldHeight);
 
     // Sizes the field, in the form's units, keeping the pixels that still fit; an area added is
     // background.

@@ -241,7 +241,7 @@ TEST_F(FieldFixture, ARescaleStretchesThePicturesAndPaintsTheSpritesAgainFromThe
     const std::uint64_t draws = s.Rng.Draws();
     RandomSource next = s.Rng;
 
-    field.Rescale(Scale(192));
+    field.Rescale(Scale(192), Width, Height);
     ASSERT_EQ(field.GrImage().Width(), 2 * Width);
     ASSERT_EQ(field.GrImage().Height(), 2 * Height);
     ASSERT_EQ(field.DispImage().Width(), 2 * Width);

@@ -61,7 +61,7 @@ Places PlayAt(Scale scale, std::string& failure, std::optional<Scale> changeTo =
     clock.AfterEvent = [&](SimulatedClock& c) {
         ++events;
         if (changeTo && s.Phase == PhasePlay && s.RestTime * 2 <= s.LimitTime) {
-            window.Field().Rescale(*changeTo);
+            window.Field().Rescale(*changeTo, 1000, 700);
             scale = *std::exchange(changeTo, std::nullopt);
         }
         for (int i = 0; i < s.PokCount; ++i) {
@@ -115,8 +115,9 @@ TEST_P(ScaledGame, EveryMoleTakesItsInkWithItAndTakesTheSamePlacesAsAtTheDesigns
     EXPECT_EQ(scaled, designed) << "the same seed places the same moles in the same places";
 }
 
-// The scale changes while the moles come and go: the game goes on as it would have, and from then
-// on every mole is drawn and cleared at the new scale, also those that rose before the change.
+// The scale changes while the moles come and go, the field keeping its size in the form's units (a
+// Windows desktop's change of scale sizes the window with it): the game goes on as it would have,
+// and from then on every mole is drawn and cleared at the new scale, also those that rose before.
 TEST_P(ScaledGame, ChangingTheScaleInPlayKeepsTheGameAndEveryMoleTakesItsInkWithIt) {
     std::string failure;
     const Places designed = PlayAt(Scale(), failure);

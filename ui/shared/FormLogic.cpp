@@ -142,10 +142,16 @@ void FormLogic::ClientAreaResized(ControlSize clientArea) {
 
 void FormLogic::ScaleChanged(ControlSize clientArea, Scale scale) {
     Deliver(Event::Rescale, [this, clientArea, scale] {
-        playfield_.Rescale(scale);
-        playfield_.Resize(clientArea.Width, clientArea.Height);
+        MapPlacesToField(state_, playfield_.FieldWidth(), playfield_.FieldHeight(), clientArea.Width,
+                         clientArea.Height);
+        playfield_.Rescale(scale, clientArea.Width, clientArea.Height);
         PlaceBoards();
-        SetMargins(state_, playfield_.FieldWidth(), playfield_.FieldHeight());
+        if (gameStarted_) {
+            // Where a start puts it.
+            controls_.Move(Control::TimePanel,
+                           clientArea.Width / 2 - controls_.SizeOf(Control::TimePanel).Width / 2, 0);
+        }
+        SetMargins(state_, clientArea.Width, clientArea.Height);
         RepaintWholeField();
     });
 }
@@ -184,7 +190,10 @@ void FormLogic::SetteiMenuClick() {
 }
 
 void FormLogic::StartMenuClick() {
-    Deliver(Event::Menu, [this] { StartGame(state_, Ops()); });
+    Deliver(Event::Menu, [this] {
+        gameStarted_ = true;
+        StartGame(state_, Ops());
+    });
 }
 
 void FormLogic::QuitMenuClick() {

@@ -61,10 +61,11 @@ class FormLogic : private SoundOps {
     // for the new size, so that none is cut off; the game itself does not react.
     void ClientAreaResized(ControlSize clientArea);
 
-    // The display's scale changed while the window is shown, in any phase: taken as a first show
-    // at that scale takes it. The field's pictures and the sprites are made again at the new
-    // pixels, each keeping what it shows; the boards and panels are placed, and the margins set, by
-    // the formulas for the client area; the window repaints the field. The game goes on.
+    // The display's scale changed while the window is shown, in any phase: taken as a start at
+    // that scale takes it. The field's pictures and the sprites are made again at the new pixels,
+    // the pictures keeping what they show where it was, and the moles' places going with it; the
+    // boards and panels are placed, and the margins set, by the formulas for the client area; the
+    // window repaints the field. The game goes on.
     void ScaleChanged(ControlSize clientArea, Scale scale);
 
     // A tone that PlayTone left playing has ended.
@@ -104,6 +105,8 @@ class FormLogic : private SoundOps {
     static constexpr std::array<Control, 4> PlacedControls = {Control::SetteiPanel, Control::IntroPanel,
                                                               Control::KokubanS, Control::KokubanE};
     std::array<TRect, PlacedControls.size()> placed_{};
+    // A start has placed the time panel.
+    bool gameStarted_ = false;
     std::deque<Held> held_;
 };
 

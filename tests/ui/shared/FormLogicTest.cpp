@@ -751,9 +751,10 @@ struct RescaleCase {
 class ScaleChanged : public FormFixture, public ::testing::WithParamInterface<RescaleCase> {};
 
 // The scale doubles and the client area, in the form's units, halves, as when a Wayland output's
-// scale goes from 1 to 2: the field is at the new pixels, showing what it showed, the boards and
-// margins are a first show's for the new area, the window repaints all of it, and the game goes
-// on at the same clock and with the same random numbers to its results.
+// scale goes from 1 to 2: the field is the same pixels on the screen and shows what it showed,
+// every mole and the greeting row stand where they stood on the screen, the boards and margins are
+// a first show's for the new area, the window repaints all of it, and the game goes on at the same
+// clock and with the same random numbers to its results.
 TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn) {
     const RescaleCase& c = GetParam();
     ShowForAShortGame();
@@ -767,6 +768,12 @@ TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn)
     }
     const Bitmap& shown = form.Field().DispImage();
     const PixelGrid before = Snapshot(shown, {0, 0, 1000, 700});
+    std::vector<Place> places;
+    const int moles = s.Pokopons[0] ? s.PokCount : 0; // made by the first start
+    for (int i = 0; i < moles; ++i) {
+        places.push_back({s.Slot(i).X, s.Slot(i).Y});
+    }
+    const Place row{s.RowLeft, s.RowTop};
     const std::uint64_t draws = s.Rng.Draws();
     const int interval1 = ui.Interval(TimerId::Timer1);
     const int interval2 = ui.Interval(TimerId::Timer2);
@@ -777,19 +784,19 @@ TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn)
     EXPECT_EQ(form.Field().FieldScale(), Scale(192));
     ASSERT_EQ(form.Field().FieldWidth(), 500);
     ASSERT_EQ(form.Field().FieldHeight(), 350);
-    ASSERT_EQ(shown.Width(), 1000);
-    ASSERT_EQ(shown.Height(), 700);
-    int differing = 0;
-    for (int y = 0; y < 700; ++y) {
-        for (int x = 0; x < 1000; ++x) {
-            differing += shown.Pixel(x, y) != before.At(x / 2, y / 2) ? 1 : 0;
-        }
+    EXPECT_EQ(Snapshot(shown, {0, 0, 1000, 700}), before) << "the same pixels";
+    for (int i = 0; i < moles; ++i) {
+        const Place half{(places[i].Left + 1) / 2, (places[i].Top + 1) / 2};
+        EXPECT_EQ((Place{s.Slot(i).X, s.Slot(i).Y}), half) << "mole " << i;
     }
-    EXPECT_EQ(differing, 0) << "the field's top-left quarter, each pixel now two by two";
+    EXPECT_EQ((Place{s.RowLeft, s.RowTop}), (Place{(row.Left + 1) / 2, (row.Top + 1) / 2}));
     EXPECT_EQ(PlaceOf(Control::SetteiPanel), (Place{34, -44}));
     EXPECT_EQ(PlaceOf(Control::KokubanS), (Place{34, 24}));
     EXPECT_EQ(PlaceOf(Control::KokubanE), (Place{34, 24}));
     EXPECT_EQ(PlaceOf(Control::IntroPanel), (Place{2, 315}));
+    if (c.played || c.phase != PhaseIdle) {
+        EXPECT_EQ(PlaceOf(Control::TimePanel), (Place{250 - ui.Of(Control::TimePanel).Size.Width / 2, 0}));
+    }
     EXPECT_EQ((Place{s.MarginX, s.MarginY}), (Place{50, 35}));
     EXPECT_EQ(Shown(Control::KokubanE), resultsShown);
     ASSERT_GT(ui.Repainted.size(), repaints);
