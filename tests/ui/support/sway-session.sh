@@ -35,7 +35,7 @@ player_folder() { # NAME
 
 # A copy of a program that the session's user can run; prints its path.
 player_copy() { # PROGRAM
-  mkdir -p -m 755 "$work/bin"
+  [ -d "$work/bin" ] || mkdir -m 755 "$work/bin"
   install -m 755 "$1" "$work/bin/"
   echo "$work/bin/$(basename "$1")"
 }

@@ -25,7 +25,7 @@ source "$here/../support/game-process.sh"
 need_tools sway swaymsg grim wtype setpriv convert compare
 
 # Each wtype call makes a new virtual keyboard, which drops the keys that come at once.
-typer="wtype -s 500"
+typer=(wtype -s 500)
 maroon=800000 teal=008080
 
 own_cleanup() {
@@ -110,9 +110,9 @@ settled() { # NAME COLOUR
 # The player opens the settings with Alt+C and closes them again with Alt+C, their キャンセル(&C):
 # from then on the window is laid out no more for the size it is given, as a first show is.
 open_and_cancel_settings() {
-  player $typer -M alt -k c -m alt
+  player "${typer[@]}" -M alt -k c -m alt
   sleep 0.5
-  player $typer -M alt -k c -m alt
+  player "${typer[@]}" -M alt -k c -m alt
 }
 
 window_count() { player swaymsg -t get_tree | grep -c '"app_id": "pokopon"' || true; }
@@ -129,7 +129,7 @@ round_at_scale() { # SCALE
   local round
   round=$(player_copy "$ui_tests")
   local status=0
-  player QT_QPA_PLATFORM=wayland POKOPON_TEST_TYPER="$typer" POKOPON_TEST_CAMERA=grim \
+  player QT_QPA_PLATFORM=wayland POKOPON_TEST_TYPER="${typer[*]}" POKOPON_TEST_CAMERA=grim \
     POKOPON_TEST_SHOTS="$work/shots" "$round" >"$work/round.log" 2>&1 || status=$?
   [ "$status" -eq 0 ] || { sed 's/^/  /' "$work/round.log" >&2; fail "the round failed"; }
   say "$(grep '^results:' "$work/round.log")"
@@ -176,7 +176,7 @@ scale_changed_while_running() {
 
   player swaymsg output "$output" scale 1 >/dev/null
   settled back-at-1 "$maroon"
-  player $typer -M alt -k s -m alt
+  player "${typer[@]}" -M alt -k s -m alt
   sleep 3
   player swaymsg output "$output" scale 2 >/dev/null
   sleep 2
