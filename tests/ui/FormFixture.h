@@ -64,8 +64,10 @@ struct ShownForm {
         // The window lays itself out at its first exposure, which an X server sends when it has
         // mapped the window, some passes of the event loop later; off screen it comes at once.
         WaitFor([this] { return form.Field().GrImage().Width() > 0; }, 10000);
-        // A compositor makes the new window the active one, with the keyboard focus, a few of its
-        // messages later; the tests of the focus and the keys begin there.
+        // The new window is made the active one, with the keyboard focus, a few messages later (by
+        // a compositor, or by the X server where no window manager runs); the tests of the focus
+        // and the keys begin there.
+        form.activateWindow();
         WaitFor([this] { return QGuiApplication::focusWindow() == form.windowHandle(); }, 10000);
     }
     bool MenusEnabled() const {
