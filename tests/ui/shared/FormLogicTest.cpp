@@ -757,7 +757,10 @@ class ScaleChanged : public FormFixture, public ::testing::WithParamInterface<Re
 // clock and with the same random numbers to its results.
 TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn) {
     const RescaleCase& c = GetParam();
-    ShowForAShortGame();
+    // A height whose 40 % is no whole number: a product that rounds to one would truncate by the
+    // precision of the machine's floating point.
+    form.FormShow({1000, 702});
+    Enter("4", "10", 4);
     if (c.played) {
         form.StartMenuClick();
         ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; }));
@@ -767,7 +770,7 @@ TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn)
         ASSERT_TRUE(RunUntil([&] { return s.Phase == c.phase; }));
     }
     const Bitmap& shown = form.Field().DispImage();
-    const PixelGrid before = Snapshot(shown, {0, 0, 1000, 700});
+    const PixelGrid before = Snapshot(shown, {0, 0, 1000, 702});
     std::vector<Place> places;
     const int moles = s.Pokopons[0] ? s.PokCount : 0; // made by the first start
     for (int i = 0; i < moles; ++i) {
@@ -780,17 +783,17 @@ TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn)
     const bool resultsShown = Shown(Control::KokubanE);
     const std::size_t repaints = ui.Repainted.size();
 
-    form.ScaleChanged({500, 350}, Scale(192));
+    form.ScaleChanged({500, 351}, Scale(192));
     EXPECT_EQ(form.Field().FieldScale(), Scale(192));
     ASSERT_EQ(form.Field().FieldWidth(), 500);
-    ASSERT_EQ(form.Field().FieldHeight(), 350);
-    EXPECT_EQ(Snapshot(shown, {0, 0, 1000, 700}), before) << "the same pixels";
+    ASSERT_EQ(form.Field().FieldHeight(), 351);
+    EXPECT_EQ(Snapshot(shown, {0, 0, 1000, 702}), before) << "the same pixels";
     for (int i = 0; i < moles; ++i) {
         const Place half{(places[i].Left + 1) / 2, (places[i].Top + 1) / 2};
         EXPECT_EQ((Place{s.Slot(i).X, s.Slot(i).Y}), half) << "mole " << i;
     }
     EXPECT_EQ((Place{s.RowLeft, s.RowTop}), (Place{(row.Left + 1) / 2, (row.Top + 1) / 2}));
-    EXPECT_EQ(PlaceOf(Control::SetteiPanel), (Place{34, -44}));
+    EXPECT_EQ(PlaceOf(Control::SetteiPanel), (Place{34, -43}));
     EXPECT_EQ(PlaceOf(Control::KokubanS), (Place{34, 24}));
     EXPECT_EQ(PlaceOf(Control::KokubanE), (Place{34, 24}));
     EXPECT_EQ(PlaceOf(Control::IntroPanel), (Place{2, 315}));
@@ -800,7 +803,7 @@ TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn)
     EXPECT_EQ((Place{s.MarginX, s.MarginY}), (Place{50, 35}));
     EXPECT_EQ(Shown(Control::KokubanE), resultsShown);
     ASSERT_GT(ui.Repainted.size(), repaints);
-    EXPECT_EQ(ui.Repainted.back().Bounds(), (TRect{0, 0, 1000, 700}));
+    EXPECT_EQ(ui.Repainted.back().Bounds(), (TRect{0, 0, 1000, 702}));
     EXPECT_EQ(s.Rng.Draws(), draws);
     EXPECT_EQ(s.Phase, c.phase);
     EXPECT_EQ(ui.Interval(TimerId::Timer1), interval1);
