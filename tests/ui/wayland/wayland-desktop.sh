@@ -111,8 +111,16 @@ settled() { # NAME COLOUR
 # from then on the window is laid out no more for the size it is given, as a first show is.
 open_and_cancel_settings() {
   player "${typer[@]}" -M alt -k c -m alt
-  sleep 0.5
+  wait_until 10 start_board_shown no || fail "Alt+C did not open the settings, which cover the start board"
   player "${typer[@]}" -M alt -k c -m alt
+  wait_until 10 start_board_shown yes || fail "Alt+C did not close the settings"
+}
+start_board_shown() { # yes|no
+  shot probe || return 1
+  local board
+  board=$(boxes "$work/shots/probe.png" "$maroon" | sed -n 2p)
+  rm -f "$work/shots/probe.png"
+  if [ "$1" = yes ]; then [ -n "$board" ]; else [ -z "$board" ]; fi
 }
 
 window_count() { player swaymsg -t get_tree | grep -c '"app_id": "pokopon"' || true; }
