@@ -20,6 +20,8 @@ packages=(
   # looking at the running game: virtual display, window manager, key injection, screenshots,
   # window properties; a Latin-only font for the test of a desktop without Japanese fonts
   xvfb openbox xdotool imagemagick xauth x11-utils fonts-dejavu-core
+  # the same on Wayland: a headless compositor, its control tool, key injection, screenshots
+  sway grim wtype
   # packaging
   dpkg-dev file desktop-file-utils
   # the icons painted as PNG at build time, the Windows .ico made of them; the Debian package's
