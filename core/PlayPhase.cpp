@@ -1,5 +1,6 @@
 #include "PlayPhase.h"
 
+#include "FieldMapping.h"
 #include "GameState.h"
 #include "KeyTable.h"
 #include "WindowOps.h"
@@ -104,6 +105,22 @@ bool FreePointExists(GameState& s, int i, const PlacementGrid& grid) {
 void SetMargins(GameState& s, int fieldWidth, int fieldHeight) {
     s.MarginX = static_cast<int>(fieldWidth * 0.1);
     s.MarginY = static_cast<int>(fieldHeight * 0.1);
+}
+
+void MapPlacesToField(GameState& s, int fromWidth, int fromHeight, int toWidth, int toHeight) {
+    if (fromWidth <= 0 || fromHeight <= 0) {
+        return;
+    }
+    for (const auto& slot : s.Pokopons) {
+        if (slot) {
+            slot->X = MapToField(slot->X, fromWidth, toWidth);
+            slot->Y = MapToField(slot->Y, fromHeight, toHeight);
+        }
+    }
+    s.RowLeft = MapToField(s.RowLeft, fromWidth, toWidth);
+    s.RowStep = MapToField(s.RowStep, fromWidth, toWidth);
+    s.RowTop = MapToField(s.RowTop, fromHeight, toHeight);
+    s.SweepRow = MapToField(s.SweepRow, fromHeight, toHeight);
 }
 
 bool TooClose(GameState& s, int i) {

@@ -19,6 +19,11 @@ void PlayTick(GameState& s, const WindowOps& w);
 // the window is first shown, whatever the field's size later.
 void SetMargins(GameState& s, int fieldWidth, int fieldHeight);
 
+// The field's size in the form's units changed with the display's scale, the picture on the
+// screen staying where it was: the places of the moles, of the greeting row and of the sweep go
+// with it, in proportion, so that every one stands where it stood on the screen.
+void MapPlacesToField(GameState& s, int fromWidth, int fromHeight, int toWidth, int toHeight);
+
 // Advances the appearance queue until an idle mole is at its head (at least one move).
 void RotateToIdle(GameState& s);
 

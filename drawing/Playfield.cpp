@@ -4,6 +4,7 @@
 #include "SpriteCell.h"
 #include "SpritePainter.h"
 
+#include "core/FieldMapping.h"
 #include "core/GameState.h"
 
 #include <algorithm>
@@ -47,6 +48,17 @@ TRect Playfield::Around(int x, int y, int left, int top, int right, int bottom) 
 }
 
 void Playfield::Resize(int fieldWidth, int fieldHeight) {
+    if (fieldWidth_ > 0 && fieldHeight_ > 0) {
+        // Where the field's size in units changes with the scale, what was drawn stays where it
+        // stood on the screen, as the moles' places do.
+        for (Stroke& stroke : strokes_) {
+            stroke.X = MapToField(stroke.X, fieldWidth_, fieldWidth);
+            stroke.Y = MapToField(stroke.Y, fieldHeight_, fieldHeight);
+            if (stroke.What == Stroke::Kind::Sweep) {
+                stroke.Step = MapToField(stroke.Step, fieldHeight_, fieldHeight);
+            }
+        }
+    }
     fieldWidth_ = fieldWidth;
     fieldHeight_ = fieldHeight;
     const int width = scale_.Px(fieldWidth);
@@ -272,6 +284,17 @@ void Playfield::Rescale(Scale scale, int fieldWidth, int fieldHeight) {
         s_.Rng = spriteRng_;
         pokopon::RebuildSprites(s_, anaImageList_, pokImageList_, spriteCount_, scale_);
         s_.Rng = game;
+    }
+    if (fieldWidth_ > 0 && fieldHeight_ > 0) {
+        // Where the field's size in units changes with the scale, what was drawn stays where it
+        // stood on the screen, as the moles' places do.
+        for (Stroke& stroke : strokes_) {
+            stroke.X = MapToField(stroke.X, fieldWidth_, fieldWidth);
+            stroke.Y = MapToField(stroke.Y, fieldHeight_, fieldHeight);
+            if (stroke.What == Stroke::Kind::Sweep) {
+                stroke.Step = MapToField(stroke.Step, fieldHeight_, fieldHeight);
+            }
+        }
     }
     fieldWidth_ = fieldWidth;
     fieldHeight_ = fieldHeight;

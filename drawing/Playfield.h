@@ -56,9 +56,13 @@ class Playfield : public FieldOps {
     void SetScale(Scale scale);
     [[nodiscard]] Scale FieldScale() const { return scale_; }
     // The display's scale changed after the field was drawn on (the window went to a monitor of
-    // another scale): the pictures and sprites are made anew at its pixels, for a field of this
-    // size in the form's units, and everything drawn since the last fill is drawn again on them,
-    // so the field is what it would be had it been drawn at this scale from the start. Presented.
+    // another scale, or the desktop's scale changed): the pictures and sprites are made anew at
+    // its pixels, for a field of this size in the form's units, and everything drawn since the
+    // last fill is drawn again on them, so the field is what it would be had it been drawn at this
+    // scale from the start. Where the size in units changed too (a Wayland output's scale, the
+    // window's pixels staying), each drawing's place is mapped as MapPlacesToField maps the
+    // moles'. The sprites are painted from the very draws that painted them, without taking the
+    // game's next random numbers, so that every mole keeps its colours. Presented.
     void Rescale(Scale scale, int fieldWidth, int fieldHeight);
 
     // Sizes the field, in the form's units, keeping the pixels that still fit; an area added is

@@ -22,6 +22,8 @@ packages=(
   xvfb openbox xdotool imagemagick xauth x11-utils fonts-dejavu-core
   # the start-up benchmarks: when a window's picture on the screen is done, from X's damage events
   libxcb-damage0-dev
+  # the same on Wayland: a headless compositor, its control tool, key injection, screenshots
+  sway grim wtype
   # packaging
   dpkg-dev file desktop-file-utils
   # the icons painted as PNG at build time, the Windows .ico made of them; the Debian package's

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the Linux build's, then the Windows builds'
 # under Wine, then the WebAssembly build's under node and the page's in headless browsers.
-# Usage: scripts/test.sh [all|release|debug|asan|win64|win32|web] (all unless told).
+# Then the game on a Wayland desktop, headless sway (the wayland lane, on the release build).
+# Usage: scripts/test.sh [all|release|debug|asan|win64|win32|web|wayland] (all unless told).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-all}
@@ -34,16 +35,26 @@ run() {
     bash scripts/browser-test.sh
     ;;
   *)
-    # The Qt window tests run without a display.
-    QT_QPA_PLATFORM=offscreen ctest --preset "$1" -j"$(nproc)"
+    # The Qt window tests run without a display; the Wayland desktop's have a lane of their own.
+    QT_QPA_PLATFORM=offscreen ctest --preset "$1" -j"$(nproc)" -LE wayland
     ;;
   esac
+}
+
+# Each test starts a sway of its own, which draws in software: a few at a time.
+wayland() {
+  cmake --preset release >/dev/null
+  cmake --build --preset release
+  ctest --preset release -L wayland -j"$(( $(nproc) < 4 ? $(nproc) : 4 ))"
 }
 
 if [ "$preset" = all ]; then
   for p in release win64 win32 web; do
     run "$p"
   done
+  wayland
+elif [ "$preset" = wayland ]; then
+  wayland
 else
   run "$preset"
 fi

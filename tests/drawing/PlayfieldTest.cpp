@@ -4,6 +4,9 @@
 #include "drawing/LetterFont.h"
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
 
 namespace pokopon {
 namespace {
@@ -231,6 +234,77 @@ TEST_F(FieldFixture, AWindowThatGrowsKeepsItsPictureAndGainsBackground) {
         EXPECT_EQ(field.DispImage().Pixel(x, y), s.BackColor) << x << "," << y;
     }
 }
+
+// The display's scale doubles, the field keeping its size in units (a Windows monitor's scale) or
+// its pixels (a Wayland output's, the units halving): both pictures are, pixel for pixel, those of
+// a field drawn at the new scale from the start, with every drawing at its place mapped to the new
+// size; the sprites are those a start at the new scale paints from the same draws, and the game's
+// next random number is the one it would have drawn anyway.
+struct RescaleCase {
+    const char* name;
+    // The field's units in each direction are the fixture's divided by this.
+    int shrink;
+    // Where the two moles and the swept row stand in the new field's units.
+    int x0, y0, x1, y1, sweptRow;
+    friend void PrintTo(const RescaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FieldRescaled : public FieldFixture, public ::testing::WithParamInterface<RescaleCase> {};
+
+TEST_P(FieldRescaled, IsTheFieldDrawnAtTheNewScaleWithTheSpritesOfTheSameDraws) {
+    const RescaleCase& c = GetParam();
+    const int width = Width / c.shrink;
+    const int height = Height / c.shrink;
+    // A mole standing, one sunk a step, and a swept row, drawn on `on` for places (x0, y0),
+    // (x1, y1) and row `row`.
+    const auto draw = [](GameState& state, Playfield& on, int x0, int y0, int x1, int y1, int row) {
+        for (const auto& [slot, x, y] : {std::tuple{0, x0, y0}, std::tuple{1, x1, y1}}) {
+            TPokopon& p = state.Slot(slot);
+            p.X = x;
+            p.Y = y;
+            p.Text = "Ｆ";
+            on.DrawHole(slot);
+            on.DrawRise(slot, 6);
+            on.DrawLetter(slot);
+        }
+        on.SinkOnePixel(1);
+        on.SweepLine(row);
+    };
+    draw(s, field, 100, 100, 301, 201, 301);
+    const std::uint64_t draws = s.Rng.Draws();
+    RandomSource next = s.Rng;
+
+    field.Rescale(Scale(192), width, height);
+    EXPECT_EQ(s.Rng.Draws(), draws);
+    EXPECT_EQ(s.Random(1 << 30), next.Random(1 << 30));
+
+    GameState fresh;
+    for (auto& record : fresh.Pokopons) {
+        record = std::make_unique<TPokopon>();
+    }
+    fresh.Rng.Seed(20240601);
+    Playfield atTwo(fresh);
+    atTwo.SetScale(Scale(192));
+    atTwo.Resize(width, height);
+    atTwo.RebuildSprites(SlotCount);
+    atTwo.FillBackground();
+    atTwo.Present();
+    draw(fresh, atTwo, c.x0, c.y0, c.x1, c.y1, c.sweptRow);
+    ASSERT_EQ(field.GrImage().Width(), 2 * width);
+    ASSERT_EQ(field.GrImage().Height(), 2 * height);
+    EXPECT_TRUE(SamePixels(field.GrImage(), atTwo.GrImage()));
+    EXPECT_TRUE(SamePixels(field.DispImage(), atTwo.DispImage()));
+    for (int i = 0; i < SlotCount; ++i) {
+        EXPECT_TRUE(SamePixels(field.PokImageList().At(i), atTwo.PokImageList().At(i))) << "mole " << i;
+        EXPECT_TRUE(SamePixels(field.AnaImageList().At(i), atTwo.AnaImageList().At(i))) << "hole " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FieldRescaled,
+                         ::testing::Values(RescaleCase{"the_same_units", 1, 100, 100, 301, 201, 301},
+                                           // Halves round away from zero: 301 / 2 is 151.
+                                           RescaleCase{"half_the_units", 2, 50, 50, 151, 101, 151}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace pokopon::testing

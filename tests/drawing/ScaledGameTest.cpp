@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,8 +48,9 @@ int InkIn(const Bitmap& picture, const TRect& area, TColor background) {
 }
 
 // Plays one game of twelve moles, whacking now and then, and checks after every event that each
-// mole that left the field since the one before took all of its ink with it.
-Places PlayAt(Scale scale, std::string& failure) {
+// mole that left the field since the one before took all of its ink with it. With `changeTo`, the
+// display's scale changes to it halfway through the play phase.
+Places PlayAt(Scale scale, std::string& failure, std::optional<Scale> changeTo = std::nullopt) {
     GameState s;
     s.Rng.Seed(2026);
     s.PokCount = 12;
@@ -60,6 +62,10 @@ Places PlayAt(Scale scale, std::string& failure) {
     int events = 0;
     clock.AfterEvent = [&](SimulatedClock& c) {
         ++events;
+        if (changeTo && s.Phase == PhasePlay && s.RestTime * 2 <= s.LimitTime) {
+            window.Field().Rescale(*changeTo, 1000, 700);
+            scale = *std::exchange(changeTo, std::nullopt);
+        }
         for (int i = 0; i < s.PokCount; ++i) {
             const TPokopon& p = s.Slot(i);
             const bool up = p.Active && s.Phase == PhasePlay;
@@ -109,6 +115,18 @@ TEST_P(ScaledGame, EveryMoleTakesItsInkWithItAndTakesTheSamePlacesAsAtTheDesigns
     EXPECT_EQ(failure, "");
     EXPECT_GT(designed.size(), 20u);
     EXPECT_EQ(scaled, designed) << "the same seed places the same moles in the same places";
+}
+
+// The scale changes while the moles come and go, the field keeping its size in the form's units (a
+// Windows desktop's change of scale sizes the window with it): the game goes on as it would have,
+// and from then on every mole is drawn and cleared at the new scale, also those that rose before.
+TEST_P(ScaledGame, ChangingTheScaleInPlayKeepsTheGameAndEveryMoleTakesItsInkWithIt) {
+    std::string failure;
+    const Places designed = PlayAt(Scale(), failure);
+    ASSERT_EQ(failure, "") << "at the design's size";
+    const Places changed = PlayAt(Scale(), failure, Scale(GetParam().dpi));
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(changed, designed) << "the change takes none of the game's random numbers";
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ScaledGame,

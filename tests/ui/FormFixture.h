@@ -64,6 +64,11 @@ struct ShownForm {
         // The window lays itself out at its first exposure, which an X server sends when it has
         // mapped the window, some passes of the event loop later; off screen it comes at once.
         WaitFor([this] { return form.Field().GrImage().Width() > 0; }, 10000);
+        // The new window is made the active one, with the keyboard focus, a few messages later (by
+        // a compositor, or by the X server where no window manager runs); the tests of the focus
+        // and the keys begin there.
+        form.activateWindow();
+        WaitFor([this] { return QGuiApplication::focusWindow() == form.windowHandle(); }, 10000);
     }
     bool MenusEnabled() const {
         return ui.SetteiMenu->isEnabled() && ui.StartMenu->isEnabled() && ui.QuitMenu->isEnabled();

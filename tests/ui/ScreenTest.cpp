@@ -98,7 +98,9 @@ TEST(WhatTheScreenShows, NothingDrawnAfterThePresentUntilTheNextPresent) {
 // What a present clears is cleared on the screen to its last device pixel, at every scale: where
 // a logical pixel is a pixel and a quarter, the window repaints every device pixel that the cleared
 // area touches, not only those its logical area rounds to. Moles at several places, so that their
-// edges fall on every fraction of a pixel. Run at 125 % and 175 % too (tests/ui/CMakeLists.txt).
+// edges fall on every fraction of a pixel; all within 430 units of the top, so that they are on
+// the field of a window on a Wayland output of 1080 pixels at 2. Run at 125 % and 175 % too
+// (tests/ui/CMakeLists.txt).
 TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
     ShownForm f;
     // The pixels of an area of the screen other than the background.
@@ -106,11 +108,14 @@ TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
         const std::vector<TColor> shown = Shown(f.form, area).Colors;
         return std::count_if(shown.begin(), shown.end(), [&](TColor c) { return c != f.s.BackColor; });
     };
-    const std::array<std::pair<int, int>, 4> places{{{81, 121}, {162, 262}, {243, 453}, {120, 601}}};
+    const std::array<std::pair<int, int>, 4> places{{{81, 121}, {162, 262}, {243, 353}, {120, 401}}};
     for (auto& record : f.s.Pokopons) {
         record = std::make_unique<TPokopon>();
     }
     FieldOps& field = f.form.Logic().Ops().Field;
+    ASSERT_GE(field.FieldHeight(), 430) << "a field too short for the moles";
+    // The start board aside, so that the screen shows the field wherever the moles stand.
+    f.ui.KokubanS->hide();
     field.RebuildSprites(f.s.PokCount);
     for (std::size_t i = 0; i < places.size(); ++i) {
         const auto [x, y] = places[i];
@@ -133,7 +138,7 @@ TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
 
     // As play begins: the opening row of holes swept away a row of the form's units at a time,
     // each row one or two of the screen's.
-    constexpr int RowY = 560;
+    constexpr int RowY = 400;
     for (int slot = 0; slot < 4; ++slot) {
         f.s.Slot(slot).X = 300 + slot * 100;
         f.s.Slot(slot).Y = RowY;

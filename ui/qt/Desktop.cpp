@@ -164,7 +164,14 @@ std::optional<std::string> DisplayProblem(int argc, char** argv, DisplayHold& ho
             }
             unanswered = socketPath;
         } else if (platform == "xcb") {
-            return X11Problem(argc, argv, unanswered, hold);
+            std::optional<std::string> problem = X11Problem(argc, argv, unanswered, hold);
+            // Qt would try Wayland first all the same and say, in lines of its own, that it could
+            // not: it is told the platform that answers. Its command-line option, where given,
+            // still wins, as the player asked.
+            if (!problem && !unanswered.empty() && !QtOption(argc, argv, "platform")) {
+                setenv("QT_QPA_PLATFORM", "xcb", 1);
+            }
+            return problem;
         } else {
             return std::nullopt;
         }

@@ -12,7 +12,8 @@ namespace pokopon {
 // Why the game cannot show itself where Qt would start it, as one line for the player: no Wayland
 // compositor answers and the X display is missing or cannot show it. Nothing when a compositor
 // answers or the X display serves, or when Qt will start on another platform, which reports for
-// itself. Asked before the application object exists: Qt aborts when it finds no display.
+// itself. Asked before the application object exists: Qt aborts when it finds no display. Where
+// no compositor answers but the X display serves, Qt is set to start on X (QT_QPA_PLATFORM).
 //
 // The check's connection to the X display is kept in `hold` until the caller lets it go, once Qt
 // has connected: an X server that no other client uses resets when the last one leaves, and for

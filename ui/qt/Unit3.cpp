@@ -3,6 +3,7 @@
 #include "platform/qt/VirtualKey.h"
 #include "ui/shared/KeyRoute.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -53,6 +54,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_
     KeepRadioGroupOneTabStop();
 
     FormLogic& logic = logic_;
+    for (QAction* item : {ui_.SetteiMenu, ui_.StartMenu, ui_.QuitMenu}) {
+        connect(item, &QAction::triggered, this, [this] { untouched_ = false; });
+    }
     connect(ui_.SetteiMenu, &QAction::triggered, this, [&logic] { logic.SetteiMenuClick(); });
     connect(ui_.StartMenu, &QAction::triggered, this, [&logic] { logic.StartMenuClick(); });
     connect(ui_.QuitMenu, &QAction::triggered, this, [&logic] { logic.QuitMenuClick(); });
@@ -91,6 +95,39 @@ void TForm1::LayOutForClientArea() {
     // Qt places the widgets in the form's units already; the field is drawn at the screen's pixels.
     logic_.FormShow({client.width(), client.height()}, Scale::FromRatio(devicePixelRatioF()));
     laidOut_ = true;
+    untouched_ = true;
+}
+
+void TForm1::FollowClientArea() {
+    // A window manager or compositor may still size the window after its first exposure: a
+    // Wayland compositor gives the size it tiles or maximises the window to only after Qt has
+    // shown it at a size of its own. Until the player first acts, the first show's layout is made
+    // again for the size the window ends with.
+    if (untouched_) {
+        LayOutForClientArea();
+        return;
+    }
+    if (Scale::FromRatio(devicePixelRatioF()) != logic_.Field().FieldScale()) {
+        FollowScale();
+        return;
+    }
+    FitImagesToClientArea();
+    const QSize client = ui_.ClientArea->size();
+    logic_.ClientAreaResized({client.width(), client.height()});
+}
+
+void TForm1::FollowScale() {
+    const Scale scale = Scale::FromRatio(devicePixelRatioF());
+    if (!laidOut_ || scale == logic_.Field().FieldScale()) {
+        return;
+    }
+    if (untouched_) {
+        LayOutForClientArea();
+        return;
+    }
+    FitImagesToClientArea();
+    const QSize client = ui_.ClientArea->size();
+    logic_.ScaleChanged({client.width(), client.height()}, scale);
 }
 
 // ---- controls ---------------------------------------------------------------------------------
@@ -190,9 +227,20 @@ void TForm1::RepaintPlayfield(const TRegion& changed) {
 
 QImage TForm1::ShownPlayfield() {
     const QPoint at = ui_.DispImage->mapTo(this, QPoint(0, 0));
-    QImage shown = screen()
-                       ->grabWindow(winId(), at.x(), at.y(), ui_.DispImage->width(), ui_.DispImage->height())
-                       .toImage();
+    const QSize size = ui_.DispImage->size();
+    QImage shown = screen()->grabWindow(winId(), at.x(), at.y(), size.width(), size.height()).toImage();
+    if (shown.isNull()) {
+        // A Wayland client cannot read the screen. What the window last handed the compositor
+        // stands in: its backing store, a picture at the screen's pixels.
+        const QPaintDevice* store = backingStore() != nullptr ? backingStore()->paintDevice() : nullptr;
+        if (store == nullptr || store->devType() != QInternal::Image) {
+            return {};
+        }
+        const qreal ratio = devicePixelRatioF();
+        shown = static_cast<const QImage*>(store)->copy(
+            QRect(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)),
+                  QSize(qRound(size.width() * ratio), qRound(size.height() * ratio))));
+    }
     shown.setDevicePixelRatio(1);
     return shown;
 }
@@ -216,10 +264,24 @@ void TForm1::showEvent(QShowEvent* event) {
         // waits for the first exposure, when the client area is the one the player gets and
         // nothing has been painted yet.
         windowHandle()->installEventFilter(this);
+        // Moved to a screen of another scale, or its scale changed: the field follows the new
+        // scale at once. Where the screen stays and only its scale changes (a Wayland output's),
+        // Qt announces nothing of its own before the window is exposed again at the new scale,
+        // and the exposure and the resize that come with it are watched too.
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowScale(); });
     }
 }
 
 bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        const bool handled = QMainWindow::event(event);
+        FollowScale();
+        return handled;
+    }
     // A key of the game must not go to the menu bar as a shortcut: Qt asks first.
     if (event->type() == QEvent::ShortcutOverride && InGame() &&
         RouteKey(KeyPressOf(*static_cast<QKeyEvent*>(event)), KeyFocus::Window, true) == KeyRoute::Game) {
@@ -236,14 +298,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QPushButton*>(watched)->click();
         return true;
     }
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !laidOut_ &&
-        windowHandle()->isExposed()) {
-        LayOutForClientArea();
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        if (!laidOut_) {
+            LayOutForClientArea();
+        } else {
+            FollowScale();
+        }
     }
     if (watched == ui_.ClientArea && event->type() == QEvent::Resize && laidOut_) {
-        FitImagesToClientArea();
-        const QSize client = ui_.ClientArea->size();
-        logic_.ClientAreaResized({client.width(), client.height()});
+        FollowClientArea();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -66,6 +66,9 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     void FillWorkArea();
     void LayOutForClientArea();
     void FitImagesToClientArea();
+    // The client area or the screen's scale may have changed since the field was last sized.
+    void FollowClientArea();
+    void FollowScale();
     void KeepRadioGroupOneTabStop();
 
     FormWidgets ui_;
@@ -75,6 +78,8 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     QRect workArea_;
     bool shown_ = false;
     bool laidOut_ = false;
+    // Laid out, and no menu item chosen since.
+    bool untouched_ = false;
     // The player has agreed to close the window; `asking_` while the question is open.
     bool closeConfirmed_ = false;
     bool asking_ = false;

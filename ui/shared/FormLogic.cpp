@@ -102,34 +102,53 @@ void FormLogic::FormShow(ControlSize clientArea, Scale scale) {
 void FormLogic::PlaceBoards() {
     const int w = playfield_.FieldWidth();
     const int h = playfield_.FieldHeight();
-    const auto centre = [&](Control control) {
-        const ControlSize size = controls_.SizeOf(control);
-        controls_.Move(control, w / 2 - size.Width / 2, static_cast<int>(h * BoardsCentreHeight - size.Height / 2));
+    const auto place = [&](std::size_t i, int left, int top) {
+        const ControlSize size = controls_.SizeOf(PlacedControls[i]);
+        controls_.Move(PlacedControls[i], left, top);
+        placed_[i] = {left, top, left + size.Width, top + size.Height};
     };
-    centre(Control::SetteiPanel);
-    controls_.Move(Control::IntroPanel, w / 2 - controls_.SizeOf(Control::IntroPanel).Width / 2,
-                   static_cast<int>(h * IntroPanelTop));
-    centre(Control::KokubanS);
-    centre(Control::KokubanE);
+    const auto centre = [&](std::size_t i) {
+        const ControlSize size = controls_.SizeOf(PlacedControls[i]);
+        place(i, w / 2 - size.Width / 2, static_cast<int>(h * BoardsCentreHeight - size.Height / 2));
+    };
+    centre(0);
+    place(1, w / 2 - controls_.SizeOf(Control::IntroPanel).Width / 2, static_cast<int>(h * IntroPanelTop));
+    centre(2);
+    centre(3);
 }
 
-void FormLogic::ScaleChanged(ControlSize clientArea, Scale scale) {
-    Deliver(Event::Rescale, [this, clientArea, scale] {
-        playfield_.Rescale(scale, clientArea.Width, clientArea.Height);
-        PlaceBoards();
-        // Where a game's start puts the banner; before the first game it is hidden anyway.
-        controls_.Move(Control::TimePanel,
-                       playfield_.FieldWidth() / 2 - controls_.SizeOf(Control::TimePanel).Width / 2, 0);
-    });
+bool FormLogic::BoardsFit() const {
+    const TRect field{0, 0, playfield_.FieldWidth(), playfield_.FieldHeight()};
+    return std::all_of(placed_.begin(), placed_.end(),
+                       [&](const TRect& r) { return r.Intersected(field) == r; });
 }
 
 void FormLogic::ClientAreaResized(ControlSize clientArea) {
     Deliver(Event::Resize, [this, clientArea] {
         playfield_.Resize(clientArea.Width, clientArea.Height);
+        if (!BoardsFit()) {
+            PlaceBoards();
+        }
         const TRegion all(playfield_.GrImage().ClientRect());
         if (!all.IsEmpty()) {
             controls_.RepaintPlayfield(all);
         }
+    });
+}
+
+void FormLogic::ScaleChanged(ControlSize clientArea, Scale scale) {
+    Deliver(Event::Rescale, [this, clientArea, scale] {
+        MapPlacesToField(state_, playfield_.FieldWidth(), playfield_.FieldHeight(), clientArea.Width,
+                         clientArea.Height);
+        // Presented whole: the window repaints all of the field.
+        playfield_.Rescale(scale, clientArea.Width, clientArea.Height);
+        PlaceBoards();
+        if (gameStarted_) {
+            // Where a start puts it.
+            controls_.Move(Control::TimePanel,
+                           clientArea.Width / 2 - controls_.SizeOf(Control::TimePanel).Width / 2, 0);
+        }
+        SetMargins(state_, clientArea.Width, clientArea.Height);
     });
 }
 
@@ -167,7 +186,10 @@ void FormLogic::SetteiMenuClick() {
 }
 
 void FormLogic::StartMenuClick() {
-    Deliver(Event::Menu, [this] { StartGame(state_, Ops()); });
+    Deliver(Event::Menu, [this] {
+        gameStarted_ = true;
+        StartGame(state_, Ops());
+    });
 }
 
 void FormLogic::QuitMenuClick() {

@@ -5,6 +5,7 @@
 #include "core/GameState.h"
 #include "core/WindowOps.h"
 #include "drawing/Playfield.h"
+#include "platform/TRect.h"
 
 #include <array>
 #include <cstddef>
@@ -60,15 +61,19 @@ class FormLogic : private SoundOps {
     void TimePanelDblClick();
 
     // The client area changed after the first show (in the form's units): the playfield follows it,
-    // keeping its picture and gaining background; the game itself does not react.
+    // keeping its picture and gaining background. Where a board, the settings panel or the intro
+    // panel would no longer fit inside it, all four are placed again by the first show's formulas
+    // for the new size, so that none is cut off; the game itself does not react.
     void ClientAreaResized(ControlSize clientArea);
 
-    // The display's scale changed after the first show (the window went to a monitor of another
-    // scale, or the desktop's scale was changed): each platform only reports it, with the client
-    // area it then has in the form's units at the new scale, once its controls and fonts have
-    // taken that scale. The field is drawn again at the new pixels, and the boards, panels and
-    // time banner are placed for that client area as at the first show; the game goes on as it
-    // was, its clock and moles untouched.
+    // The display's scale changed after the first show, in any phase (the window went to a monitor
+    // of another scale, or the desktop's scale was changed): each platform only reports it, with
+    // the client area it then has in the form's units at the new scale, once its controls and
+    // fonts have taken that scale. It is taken as a start at that scale takes it: the field is
+    // drawn again at the new pixels, the moles' places going with its size in units so that each
+    // stands where it stood on the screen; the boards and panels, the time banner once a start has
+    // placed it, and the margins are placed by the formulas for the client area; the window
+    // repaints the field. The game goes on as it was, its clock and random numbers untouched.
     void ScaleChanged(ControlSize clientArea, Scale scale);
 
     // A tone that PlayTone left playing has ended.
@@ -86,10 +91,11 @@ class FormLogic : private SoundOps {
     // Stops what `body` throws, showing it in the error box.
     void Guarded(const std::function<void()>& body);
     void Beep(int frequency, int durationMs) override;
-    // The boards and panels where the first show puts them, for the field's size.
-    void PlaceBoards();
     void ResetEdits();
     void CloseSettings();
+    // The boards and panels where the first show's formulas put them for the field's size.
+    void PlaceBoards();
+    [[nodiscard]] bool BoardsFit() const;
 
     struct Held {
         Event Kind;
@@ -102,6 +108,12 @@ class FormLogic : private SoundOps {
     Playfield playfield_;
     int tonesPlaying_ = 0;
     std::array<bool, EventCount> running_{};
+    // The controls that PlaceBoards places, in the first show's order, and where it put them.
+    static constexpr std::array<Control, 4> PlacedControls = {Control::SetteiPanel, Control::IntroPanel,
+                                                              Control::KokubanS, Control::KokubanE};
+    std::array<TRect, PlacedControls.size()> placed_{};
+    // A start has placed the time panel.
+    bool gameStarted_ = false;
     std::deque<Held> held_;
 };
 

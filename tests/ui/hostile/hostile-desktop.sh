@@ -99,14 +99,16 @@ wayland_session_whose_compositor_is_gone() {
     XDG_SESSION_TYPE=wayland
 }
 
-# Without a compositor, Qt takes the X display: the game plays there.
+# Without a compositor, Qt takes the X display: the game plays there, without Qt's lines about the
+# Wayland platform it could not start.
 wayland_gone_but_x_answers() {
   start_screen 24
   start_game DISPLAY="$display" WAYLAND_DISPLAY=wayland-gone XDG_SESSION_TYPE=wayland
   wait_for_window
   sleep 1
   alive || fail "the game ended"
-  say "the game's window is up on $display"
+  [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
+  say "the game's window is up on $display, and nothing on stderr"
 }
 
 # Another client destroys the game's window: the game ends, as its quit menu ends it.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -34,6 +35,33 @@ int PixelsOtherThan(const Bitmap& bitmap, const TRect& area, TColor colour) {
     for (int y = area.Top; y < area.Bottom; ++y) {
         for (int x = area.Left; x < area.Right; ++x) {
             count += bitmap.Pixel(x, y) != colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The box of the pixels of `area` other than the background; empty where there are none.
+TRect InkBox(const Bitmap& bitmap, const TRect& area) {
+    const TRect inside = area.Intersected(bitmap.ClientRect());
+    TRect box;
+    for (int y = inside.Top; y < inside.Bottom; ++y) {
+        for (int x = inside.Left; x < inside.Right; ++x) {
+            if (bitmap.Pixel(x, y) != Back) {
+                box = box.United({x, y, x + 1, y + 1});
+            }
+        }
+    }
+    return box;
+}
+
+// How many pixels other than the background lie outside all of `areas`.
+int InkOutside(const Bitmap& bitmap, const std::vector<TRect>& areas) {
+    int count = 0;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const bool inside =
+                std::any_of(areas.begin(), areas.end(), [&](const TRect& r) { return r.Contains(x, y); });
+            count += !inside && bitmap.Pixel(x, y) != Back ? 1 : 0;
         }
     }
     return count;
@@ -674,8 +702,11 @@ TEST_P(ClientAreaResized, KeepsThePictureGainsBackgroundAndLeavesTheGameAlone) {
     }
     ASSERT_FALSE(ui.Repainted.empty());
     EXPECT_EQ(ui.Repainted.back().Bounds(), (TRect{0, 0, area.Width, area.Height}));
+    // A board that would be cut off is placed again; nothing else is done to the window.
     for (const std::string& call : CallsSince(mark)) {
-        EXPECT_TRUE(call.starts_with("RepaintPlayfield(")) << "the game does not react: " << call;
+        EXPECT_TRUE(call.starts_with("RepaintPlayfield(") || call.starts_with("SizeOf(") ||
+                    call.starts_with("Move("))
+            << "the game does not react: " << call;
     }
     EXPECT_EQ(s.MarginX, marginX);
     EXPECT_EQ(ui.Interval(TimerId::Timer1), 30);
@@ -692,18 +723,188 @@ INSTANTIATE_TEST_SUITE_P(Table, ClientAreaResized,
                                            ResizeCase{"wider_and_shorter_1300x580", {1300, 580}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- a display of another scale after the first show ------------------------------------------
+struct ReplaceCase {
+    const char* name;
+    ControlSize shown, resized;
+    // Where the settings panel, the boards and the intro panel stand afterwards.
+    Place settei, board, intro;
+    friend void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BoardsAfterAResize : public FormFixture, public ::testing::WithParamInterface<ReplaceCase> {};
+
+// Where the client area would cut a board or panel off, all four are placed by the first show's
+// formulas for the new size; where each still fits, they stay. The margins stay either way.
+TEST_P(BoardsAfterAResize, StandWhereTheyWereUnlessTheyWouldNoLongerFit) {
+    const ReplaceCase& c = GetParam();
+    form.FormShow(c.shown);
+    form.SetteiMenuClick();
+    form.CancelButtonClick();
+    const Place margins{s.MarginX, s.MarginY};
+    form.ClientAreaResized(c.resized);
+    EXPECT_EQ(PlaceOf(Control::SetteiPanel), c.settei);
+    EXPECT_EQ(PlaceOf(Control::KokubanS), c.board);
+    EXPECT_EQ(PlaceOf(Control::KokubanE), c.board);
+    EXPECT_EQ(PlaceOf(Control::IntroPanel), c.intro);
+    EXPECT_EQ((Place{s.MarginX, s.MarginY}), margins);
+    EXPECT_TRUE(Shown(Control::KokubanS));
+    EXPECT_FALSE(Shown(Control::KokubanE));
+    EXPECT_FALSE(Shown(Control::SetteiPanel));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoardsAfterAResize,
+    ::testing::Values(
+        // A tiling desktop puts a second window beside the game: the board at 744 would end at 1177.
+        ReplaceCase{"tiled_beside_another_window", {1916, 1035}, {956, 1035}, {262, 230}, {262, 298}, {230, 931}},
+        // The intro panel at 630 would lie below the field.
+        ReplaceCase{"shorter_than_the_intro_panel", {1000, 700}, {1000, 600}, {284, 56}, {284, 124}, {252, 540}},
+        ReplaceCase{"grown", {1000, 700}, {1200, 800}, {284, 96}, {284, 164}, {252, 630}},
+        // Back to the whole width after the tiling: every board fits where it stands.
+        ReplaceCase{"untiled", {956, 1035}, {1916, 1035}, {262, 230}, {262, 298}, {230, 931}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// ---- a change of the display's scale ------------------------------------------------------------
 
 struct RescaleCase {
     const char* name;
-    bool inPlay;
+    // The phase it comes in; PhaseIdle after `played` games.
+    int phase;
+    bool played;
+    // How long into the phase, in simulated time: long enough for moles to be drawn.
+    std::int64_t intoMs;
     friend void PrintTo(const RescaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScaleChanged : public FormFixture, public ::testing::WithParamInterface<RescaleCase> {};
 
-// The window's 1000 by 700 pixels at 96 dpi go to a monitor of 144: 666 by 466 units there.
-TEST_P(ScaleChanged, PlacesTheControlsAsAFirstShowAtThatScaleAndTheGameGoesOn) {
+// The scale doubles and the client area, in the form's units, halves, as when a Wayland output's
+// scale goes from 1 to 2: every mole and the greeting row stand where they stood on the screen,
+// the field is drawn again at the new pixels, each mole twice the pixels it was each way and
+// nothing beside them, the boards and margins are a first show's for the new area, the window
+// repaints all of it, and the game goes on at the same clock and with the same random numbers to
+// its results.
+TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn) {
+    const RescaleCase& c = GetParam();
+    // A height whose 40 % is no whole number: a product that rounds to one would truncate by the
+    // precision of the machine's floating point.
+    form.FormShow({1000, 702});
+    Enter("4", "10", 4);
+    if (c.played) {
+        form.StartMenuClick();
+        ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; }));
+    }
+    if (c.phase != PhaseIdle) {
+        form.StartMenuClick();
+        ASSERT_TRUE(RunUntil([&] { return s.Phase == c.phase; }));
+        RunFor(c.intoMs);
+        ASSERT_EQ(s.Phase, c.phase);
+    }
+    const Bitmap& shown = form.Field().DispImage();
+    // All that a mole draws lies in its cell and the letter box below it, EraseCell's area: at a
+    // place in units, on a display of `unit` pixels to the unit.
+    const auto cellOf = [&](Place at, int unit) {
+        const int left = at.Left - s.CellCenterX;
+        const int top = at.Top - s.CellCenterY;
+        return TRect{unit * left, unit * top, unit * (left + CellWidth), unit * (top + 41)};
+    };
+    std::vector<Place> places;
+    std::vector<TRect> inkBefore;
+    const int moles = s.Pokopons[0] ? s.PokCount : 0; // made by the first start
+    for (int i = 0; i < moles; ++i) {
+        places.push_back({s.Slot(i).X, s.Slot(i).Y});
+        inkBefore.push_back(InkBox(shown, cellOf(places[i], 1)));
+    }
+    const Place row{s.RowLeft, s.RowTop};
+    const std::uint64_t draws = s.Rng.Draws();
+    const int interval1 = ui.Interval(TimerId::Timer1);
+    const int interval2 = ui.Interval(TimerId::Timer2);
+    const bool resultsShown = Shown(Control::KokubanE);
+    const std::size_t repaints = ui.Repainted.size();
+
+    form.ScaleChanged({500, 351}, Scale(192));
+    EXPECT_EQ(form.Field().FieldScale(), Scale(192));
+    ASSERT_EQ(form.Field().FieldWidth(), 500);
+    ASSERT_EQ(form.Field().FieldHeight(), 351);
+    ASSERT_EQ(shown.Width(), 1000);
+    ASSERT_EQ(shown.Height(), 702);
+    std::vector<TRect> cells;
+    for (int i = 0; i < moles; ++i) {
+        const Place half{(places[i].Left + 1) / 2, (places[i].Top + 1) / 2};
+        EXPECT_EQ((Place{s.Slot(i).X, s.Slot(i).Y}), half) << "mole " << i;
+        cells.push_back(cellOf(half, 2));
+        // Each side as far again from the mole's point on the screen, to a unit at the new scale: a
+        // letter's face, hinted at each size, need not be twice as tall to the pixel.
+        const TRect was = inkBefore[static_cast<std::size_t>(i)];
+        const TRect is = InkBox(shown, cells.back());
+        if (was.IsEmpty()) {
+            EXPECT_TRUE(is.IsEmpty()) << "mole " << i;
+            continue;
+        }
+        const int x = 2 * half.Left;
+        const int y = 2 * half.Top;
+        const TRect want{x + 2 * (was.Left - places[i].Left), y + 2 * (was.Top - places[i].Top),
+                         x + 2 * (was.Right - places[i].Left), y + 2 * (was.Bottom - places[i].Top)};
+        for (const auto& [got, wanted] :
+             {std::pair{is.Left, want.Left}, std::pair{is.Top, want.Top}, std::pair{is.Right, want.Right},
+              std::pair{is.Bottom, want.Bottom}}) {
+            EXPECT_LE(std::abs(got - wanted), 2) << "mole " << i << ": ink at " << is.Left << "," << is.Top
+                                                 << "-" << is.Right << "," << is.Bottom << ", twice its "
+                                                 << "first size at " << want.Left << "," << want.Top << "-"
+                                                 << want.Right << "," << want.Bottom;
+        }
+    }
+    EXPECT_EQ(InkOutside(shown, cells), 0) << "nothing is drawn but the moles";
+    EXPECT_TRUE(SamePixels(shown, form.Field().GrImage()));
+    EXPECT_EQ((Place{s.RowLeft, s.RowTop}), (Place{(row.Left + 1) / 2, (row.Top + 1) / 2}));
+    EXPECT_EQ(PlaceOf(Control::SetteiPanel), (Place{34, -43}));
+    EXPECT_EQ(PlaceOf(Control::KokubanS), (Place{34, 24}));
+    EXPECT_EQ(PlaceOf(Control::KokubanE), (Place{34, 24}));
+    EXPECT_EQ(PlaceOf(Control::IntroPanel), (Place{2, 315}));
+    if (c.played || c.phase != PhaseIdle) {
+        EXPECT_EQ(PlaceOf(Control::TimePanel), (Place{250 - ui.Of(Control::TimePanel).Size.Width / 2, 0}));
+    }
+    EXPECT_EQ((Place{s.MarginX, s.MarginY}), (Place{50, 35}));
+    EXPECT_EQ(Shown(Control::KokubanE), resultsShown);
+    ASSERT_GT(ui.Repainted.size(), repaints);
+    EXPECT_EQ(ui.Repainted.back().Bounds(), (TRect{0, 0, 1000, 702}));
+    EXPECT_EQ(s.Rng.Draws(), draws);
+    EXPECT_EQ(s.Phase, c.phase);
+    EXPECT_EQ(ui.Interval(TimerId::Timer1), interval1);
+    EXPECT_EQ(ui.Interval(TimerId::Timer2), interval2);
+
+    if (c.phase != PhaseIdle) {
+        ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; }));
+        EXPECT_TRUE(Shown(Control::KokubanE));
+    }
+    // The next game's sprites are painted at the new scale.
+    form.StartMenuClick();
+    EXPECT_EQ(form.Field().PokImageList().At(0).Width(), Scale(192).Px(CellWidth));
+    EXPECT_TRUE(ui.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScaleChanged,
+                         ::testing::Values(RescaleCase{"before_any_game", PhaseIdle, false, 0},
+                                           RescaleCase{"greeting", PhaseGreeting, false, 1500},
+                                           RescaleCase{"opening", PhaseOpening, false, 0},
+                                           RescaleCase{"sweep", PhaseSweep, false, 0},
+                                           RescaleCase{"play", PhasePlay, false, 3000},
+                                           RescaleCase{"on_the_results_board", PhaseIdle, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MonitorCase {
+    const char* name;
+    bool inPlay;
+    friend void PrintTo(const MonitorCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScaleChangedOnAnotherMonitor : public FormFixture, public ::testing::WithParamInterface<MonitorCase> {};
+
+// The window's 1000 by 700 pixels at 96 dpi go to a monitor of 144: 666 by 466 units there, the
+// moles' places going with them, to the nearest unit.
+TEST_P(ScaleChangedOnAnotherMonitor, PlacesTheControlsAsAFirstShowAtThatScaleAndTheGameGoesOn) {
     ShowForAShortGame();
     if (GetParam().inPlay) {
         form.StartMenuClick();
@@ -715,7 +916,8 @@ TEST_P(ScaleChanged, PlacesTheControlsAsAFirstShowAtThatScaleAndTheGameGoesOn) {
     const std::vector<std::pair<int, int>> moles = [&] {
         std::vector<std::pair<int, int>> at;
         for (int i = 0; GetParam().inPlay && i < s.PokCount; ++i) {
-            at.emplace_back(s.Slot(i).X, s.Slot(i).Y);
+            at.emplace_back(static_cast<int>(std::lround(s.Slot(i).X * 666.0 / 1000)),
+                            static_cast<int>(std::lround(s.Slot(i).Y * 466.0 / 700)));
         }
         return at;
     }();
@@ -728,7 +930,10 @@ TEST_P(ScaleChanged, PlacesTheControlsAsAFirstShowAtThatScaleAndTheGameGoesOn) {
          {Control::SetteiPanel, Control::KokubanS, Control::KokubanE, Control::IntroPanel}) {
         EXPECT_EQ(PlaceOf(c), (Place{started.Of(c).Left, started.Of(c).Top})) << NameOf(c);
     }
-    EXPECT_EQ(PlaceOf(Control::TimePanel), (Place{666 / 2 - ui.Of(Control::TimePanel).Size.Width / 2, 0}));
+    if (GetParam().inPlay) {
+        EXPECT_EQ(PlaceOf(Control::TimePanel),
+                  (Place{666 / 2 - ui.Of(Control::TimePanel).Size.Width / 2, 0}));
+    }
     EXPECT_EQ(form.Field().GrImage().Width(), 999);
     EXPECT_EQ(form.Field().GrImage().Height(), 699);
     EXPECT_EQ(Shown(Control::KokubanS), !GetParam().inPlay);
@@ -750,9 +955,9 @@ TEST_P(ScaleChanged, PlacesTheControlsAsAFirstShowAtThatScaleAndTheGameGoesOn) {
     EXPECT_TRUE(ui.Errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScaleChanged,
-                         ::testing::Values(RescaleCase{"on_the_start_board", false},
-                                           RescaleCase{"during_a_round", true}),
+INSTANTIATE_TEST_SUITE_P(Table, ScaleChangedOnAnotherMonitor,
+                         ::testing::Values(MonitorCase{"on_the_start_board", false},
+                                           MonitorCase{"during_a_round", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- events that wait, and answers that come later ---------------------------------------------
