@@ -6,11 +6,9 @@ namespace pokopon {
 
 namespace {
 
-// Last, the face shipped with the page (scripts/web-fonts.sh), for a system with none of the others.
-constexpr std::array<const char*, 11> Faces = {
-    "MS PGothic",    "Meiryo",           "Yu Gothic",        "Hiragino Kaku Gothic ProN",
-    "Hiragino Sans", "Noto Sans CJK JP", "Noto Sans JP",     "IPAPGothic",
-    "IPAGothic",     "TakaoPGothic",     "Pokopon P Gothic",
+constexpr std::array<const char*, 10> Faces = {
+    "MS PGothic",       "Meiryo",       "Yu Gothic", "Hiragino Kaku Gothic ProN", "Hiragino Sans",
+    "Noto Sans CJK JP", "Noto Sans JP", "IPAPGothic", "IPAGothic",               "TakaoPGothic",
 };
 
 // CSS quotes a family in double quotes; a quote or a backslash inside is escaped.
@@ -31,7 +29,7 @@ std::span<const char* const> JapaneseFaces() {
     return Faces;
 }
 
-std::string CssFamilies(const std::string& family) {
+std::string CssInstalledFamilies(const std::string& family) {
     std::string list;
     AppendQuoted(list, family);
     for (const char* face : Faces) {
@@ -39,6 +37,15 @@ std::string CssFamilies(const std::string& family) {
             list += ", ";
             AppendQuoted(list, face);
         }
+    }
+    return list;
+}
+
+std::string CssFamilies(const std::string& family) {
+    std::string list = CssInstalledFamilies(family);
+    if (family != ShippedFace) {
+        list += ", ";
+        AppendQuoted(list, ShippedFace);
     }
     return list + ", sans-serif";
 }

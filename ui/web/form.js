@@ -64,12 +64,28 @@ mergeInto(LibraryManager.library, {
       if (event.key === 'Alt' && _pokopon_in_game()) event.preventDefault();
     },
 
-    // The playfield's letters are measured and drawn on a canvas, which waits for no face: the
-    // letters' face is loaded first. The controls' text waits for none of it, as a page's text
-    // shows in its face when that comes.
-    letterFaceLoaded: function (letterFont) {
-      if (!document.fonts) return Promise.resolve();
-      return document.fonts.load(letterFont, '\uFF26\uFF10').catch(function () {});
+    // The playfield's letters are measured and drawn on a canvas, which waits for no face: their
+    // face must be there first. Where an installed face of the list draws the form's letters,
+    // nothing is fetched (the shipped face comes after it in every list, so no text needs it);
+    // else the shipped face is loaded before the first show. The controls' text waits for none of
+    // it, as a page's text shows in its face when that comes.
+    letterFaceLoaded: function (letterFont, installedFamilies) {
+      const letters = '\uFF26\uFF10' + document.getElementById('Form1').textContent;
+      if (!document.fonts || PokoponForm.installedFaceDraws(installedFamilies, letters)) return Promise.resolve();
+      return document.fonts.load(letterFont, letters).catch(function () {});
+    },
+
+    // Whether a face of `families` is installed and draws `text`: the text then measures otherwise
+    // than in a generic family alone, which the browser falls back on where the list has no face.
+    // Two generic families, so that a face that happens to measure as one of them is still seen.
+    installedFaceDraws: function (families, text) {
+      const context = document.createElement('canvas').getContext('2d');
+      return ['monospace', 'serif'].some(function (generic) {
+        context.font = '32px ' + generic;
+        const alone = context.measureText(text).width;
+        context.font = '32px ' + families + ', ' + generic;
+        return context.measureText(text).width !== alone;
+      });
     },
   },
 
@@ -220,7 +236,7 @@ mergeInto(LibraryManager.library, {
   },
 
   pokopon_form_start__deps: ['$PokoponForm'],
-  pokopon_form_start: function (letterFont) {
+  pokopon_form_start: function (letterFont, installedFamilies) {
     addEventListener('keydown', PokoponForm.keyDown);
     addEventListener('keyup', PokoponForm.keyUp);
     addEventListener('resize', function () { _pokopon_resized(); });
@@ -231,7 +247,9 @@ mergeInto(LibraryManager.library, {
         event.returnValue = '';
       }
     });
-    PokoponForm.letterFaceLoaded(UTF8ToString(letterFont)).then(function () { _pokopon_shown(); });
+    PokoponForm.letterFaceLoaded(UTF8ToString(letterFont), UTF8ToString(installedFamilies)).then(function () {
+      _pokopon_shown();
+    });
   },
 
   pokopon_form_seed: function (clockSeed) {
