@@ -65,12 +65,13 @@ mergeInto(LibraryManager.library, {
     },
 
     // The playfield's letters are measured and drawn on a canvas, which waits for no face: their
-    // face must be there first. Where an installed face of the list draws the form's letters,
+    // face must be there first. Where an installed face of the list draws the form's letters (a
+    // few: the moles' and the menu bar's, for a text of many costs the browser its shaping),
     // nothing is fetched (the shipped face comes after it in every list, so no text needs it);
     // else the shipped face is loaded before the first show. The controls' text waits for none of
     // it, as a page's text shows in its face when that comes.
     letterFaceLoaded: function (letterFont, installedFamilies) {
-      const letters = '\uFF26\uFF10' + document.getElementById('Form1').textContent;
+      const letters = '\uFF26\uFF10' + document.getElementById('MainMenu').textContent;
       if (!document.fonts || PokoponForm.installedFaceDraws(installedFamilies, letters)) return Promise.resolve();
       return document.fonts.load(letterFont, letters).catch(function () {});
     },
