@@ -6,9 +6,11 @@ namespace pokopon {
 
 namespace {
 
-constexpr std::array<const char*, 10> Faces = {
-    "MS PGothic",       "Meiryo",       "Yu Gothic", "Hiragino Kaku Gothic ProN", "Hiragino Sans",
-    "Noto Sans CJK JP", "Noto Sans JP", "IPAPGothic", "IPAGothic",               "TakaoPGothic",
+// Last, the face shipped with the page (scripts/web-fonts.sh), for a system with none of the others.
+constexpr std::array<const char*, 11> Faces = {
+    "MS PGothic",    "Meiryo",           "Yu Gothic",        "Hiragino Kaku Gothic ProN",
+    "Hiragino Sans", "Noto Sans CJK JP", "Noto Sans JP",     "IPAPGothic",
+    "IPAGothic",     "TakaoPGothic",     "Pokopon P Gothic",
 };
 
 // CSS quotes a family in double quotes; a quote or a backslash inside is escaped.
@@ -29,7 +31,7 @@ std::span<const char* const> JapaneseFaces() {
     return Faces;
 }
 
-std::string CssInstalledFamilies(const std::string& family) {
+std::string CssFamilies(const std::string& family) {
     std::string list;
     AppendQuoted(list, family);
     for (const char* face : Faces) {
@@ -37,15 +39,6 @@ std::string CssInstalledFamilies(const std::string& family) {
             list += ", ";
             AppendQuoted(list, face);
         }
-    }
-    return list;
-}
-
-std::string CssFamilies(const std::string& family) {
-    std::string list = CssInstalledFamilies(family);
-    if (family != ShippedFace) {
-        list += ", ";
-        AppendQuoted(list, ShippedFace);
     }
     return list + ", sans-serif";
 }

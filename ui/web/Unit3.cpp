@@ -108,7 +108,7 @@ std::uint32_t TForm1::PageSeed() {
 TForm1::TForm1() : FormClocks(logic_) {
     panelShown_ = DesignOf(NameOf(Control::SetteiPanel)).Visible;
     MakeControls();
-    pokopon_form_start(CssFontOf(LetterFont()).c_str(), CssInstalledFamilies(LetterFont().Family).c_str());
+    pokopon_form_start(CssFontOf(LetterFont()).c_str());
 }
 
 void TForm1::MakeControls() {

@@ -65,28 +65,13 @@ mergeInto(LibraryManager.library, {
     },
 
     // The playfield's letters are measured and drawn on a canvas, which waits for no face: their
-    // face must be there first. Where an installed face of the list draws the form's letters (a
-    // few: the moles' and the menu bar's, for a text of many costs the browser its shaping),
-    // nothing is fetched (the shipped face comes after it in every list, so no text needs it);
-    // else the shipped face is loaded before the first show. The controls' text waits for none of
-    // it, as a page's text shows in its face when that comes.
-    letterFaceLoaded: function (letterFont, installedFamilies) {
-      const letters = '\uFF26\uFF10' + document.getElementById('MainMenu').textContent;
-      if (!document.fonts || PokoponForm.installedFaceDraws(installedFamilies, letters)) return Promise.resolve();
-      return document.fonts.load(letterFont, letters).catch(function () {});
-    },
-
-    // Whether a face of `families` is installed and draws `text`: the text then measures otherwise
-    // than in a generic family alone, which the browser falls back on where the list has no face.
-    // Two generic families, so that a face that happens to measure as one of them is still seen.
-    installedFaceDraws: function (families, text) {
-      const context = document.createElement('canvas').getContext('2d');
-      return ['monospace', 'serif'].some(function (generic) {
-        context.font = '32px ' + generic;
-        const alone = context.measureText(text).width;
-        context.font = '32px ' + families + ', ' + generic;
-        return context.measureText(text).width !== alone;
-      });
+    // face must be there first. Called once the form is laid out: the browser has then begun to
+    // fetch the shipped face if, and only if, no installed face has the form's text (the shipped
+    // face is last in every list), and the letters wait for it then. Where an installed face has
+    // the text, it is a whole Japanese face, with the letters too, and nothing is fetched.
+    letterFaceReady: function (letterFont) {
+      if (!document.fonts || document.fonts.status !== 'loading') return Promise.resolve();
+      return document.fonts.load(letterFont, '\uFF26\uFF10').catch(function () {});
     },
   },
 
@@ -237,10 +222,9 @@ mergeInto(LibraryManager.library, {
   },
 
   pokopon_form_start__deps: ['$PokoponForm'],
-  pokopon_form_start: function (letterFont, installedFamilies) {
+  pokopon_form_start: function (letterFont) {
     addEventListener('keydown', PokoponForm.keyDown);
     addEventListener('keyup', PokoponForm.keyUp);
-    addEventListener('resize', function () { _pokopon_resized(); });
     // The page cannot word the desktop's close question: the browser asks its own.
     addEventListener('beforeunload', function (event) {
       if (_pokopon_asks_before_leaving()) {
@@ -248,9 +232,18 @@ mergeInto(LibraryManager.library, {
         event.returnValue = '';
       }
     });
-    PokoponForm.letterFaceLoaded(UTF8ToString(letterFont), UTF8ToString(installedFamilies)).then(function () {
-      _pokopon_shown();
-    });
+    // The client area is read where the browser has laid the page out, in a rendering step, not
+    // by forcing a layout from script: the first show, and each change of its size after it, come
+    // from an observer of its size, whose changes the same frame lays out again before it paints.
+    let seen = false;
+    new ResizeObserver(function () {
+      if (seen) {
+        _pokopon_resized();
+        return;
+      }
+      seen = true;
+      PokoponForm.letterFaceReady(UTF8ToString(letterFont)).then(function () { _pokopon_shown(); });
+    }).observe(document.getElementById('ClientArea'));
   },
 
   pokopon_form_seed: function (clockSeed) {

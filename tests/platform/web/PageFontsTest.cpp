@@ -15,13 +15,6 @@ TEST(PageFonts, NameTheFormsFamilyFirstThenTheJapaneseFacesQuoted) {
     EXPECT_EQ(list.substr(list.size() - 12), ", sans-serif");
 }
 
-TEST(PageFonts, NameTheShippedFaceLastBeforeTheGenericFamilyAndNotAmongTheInstalledOnes) {
-    const std::string installed = CssInstalledFamilies("ＭＳ Ｐゴシック");
-    EXPECT_EQ(CssFamilies("ＭＳ Ｐゴシック"), installed + ", \"Pokopon P Gothic\", sans-serif");
-    EXPECT_EQ(installed.find("Pokopon"), std::string::npos) << installed;
-    EXPECT_EQ(installed.find("sans-serif"), std::string::npos) << installed;
-}
-
 TEST(PageFonts, NameAFaceOnceWhenTheFormNamesOneOfThem) {
     const std::string list = CssFamilies("IPAPGothic");
     EXPECT_EQ(list.find("IPAPGothic", 2), std::string::npos) << list;
