@@ -65,11 +65,13 @@ mergeInto(LibraryManager.library, {
     },
 
     // The playfield's letters are measured and drawn on a canvas, which waits for no face: their
-    // face must be there first. Called once the form is laid out: the browser has then begun to
-    // fetch the shipped face if, and only if, no installed face has the form's text (the shipped
-    // face is last in every list), and the letters wait for it then. Where an installed face has
-    // the text, it is a whole Japanese face, with the letters too, and nothing is fetched.
+    // face must be there first. Once the form is laid out, the browser has begun to fetch the
+    // shipped face if, and only if, no installed face has the form's text (the shipped face is
+    // last in every list), and the letters wait for it then. Where an installed face has the
+    // text, it is a whole Japanese face, with the letters too, and nothing is fetched.
     letterFaceReady: function (letterFont) {
+      // The first show reads the client area's size straight after: its layout, done here.
+      document.getElementById('ClientArea').getBoundingClientRect();
       if (!document.fonts || document.fonts.status !== 'loading') return Promise.resolve();
       return document.fonts.load(letterFont, '\uFF26\uFF10').catch(function () {});
     },
@@ -225,6 +227,7 @@ mergeInto(LibraryManager.library, {
   pokopon_form_start: function (letterFont) {
     addEventListener('keydown', PokoponForm.keyDown);
     addEventListener('keyup', PokoponForm.keyUp);
+    addEventListener('resize', function () { _pokopon_resized(); });
     // The page cannot word the desktop's close question: the browser asks its own.
     addEventListener('beforeunload', function (event) {
       if (_pokopon_asks_before_leaving()) {
@@ -232,18 +235,7 @@ mergeInto(LibraryManager.library, {
         event.returnValue = '';
       }
     });
-    // The client area is read where the browser has laid the page out, in a rendering step, not
-    // by forcing a layout from script: the first show, and each change of its size after it, come
-    // from an observer of its size, whose changes the same frame lays out again before it paints.
-    let seen = false;
-    new ResizeObserver(function () {
-      if (seen) {
-        _pokopon_resized();
-        return;
-      }
-      seen = true;
-      PokoponForm.letterFaceReady(UTF8ToString(letterFont)).then(function () { _pokopon_shown(); });
-    }).observe(document.getElementById('ClientArea'));
+    PokoponForm.letterFaceReady(UTF8ToString(letterFont)).then(function () { _pokopon_shown(); });
   },
 
   pokopon_form_seed: function (clockSeed) {
