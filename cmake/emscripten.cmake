@@ -9,11 +9,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${POKOPON_NODE} --no-experimental-fetch)
 
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
-# The rules throw and catch (the conversion error, the error box); emscripten turns exceptions off
-# unless both the compile and the link ask for them.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
-
 # The link runs emscripten's JavaScript optimiser under node, which looks for Debian's node modules
 # (acorn) only where Debian's own node looks: a node from elsewhere is told where they are.
 set(CMAKE_CXX_LINKER_LAUNCHER /usr/bin/env NODE_PATH=/usr/share/nodejs)

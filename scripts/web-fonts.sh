@@ -86,8 +86,8 @@ else
   cp "$work/font" "$target/fonts/$file.$format"
   font_face "url(\"$file.$format\")" >"$target/fonts/fonts.css"
   cp ui/web/fonts/LICENSE-fonts.txt "$target/fonts/"
-  # Fetched beside the module rather than after it: the page waits for its letters' face.
-  into_head "<link rel=\"preload\" href=\"fonts/$file.$format\" as=\"font\" type=\"font/$format\" crossorigin>
-<link rel=\"stylesheet\" href=\"fonts/fonts.css\">"
+  # No preload: the face is fetched only where no installed face draws the page's texts (the page
+  # looks before its first show, ui/web/form.js).
+  into_head "<link rel=\"stylesheet\" href=\"fonts/fonts.css\">"
 fi
 echo "web-fonts: $family ($(stat -c %s "$work/font") bytes of $format) in $page"

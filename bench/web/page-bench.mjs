@@ -3,7 +3,9 @@
 // plain page (what its text costs a browser without the module), and in each browser its clocks, its play tick and a key to the
 // canvas, from whole 10-second rounds with twelve moles at character set 4 (play at 30 ms).
 // Usage, after scripts/browser-test.sh has built the page and the blank page and installed
-// puppeteer-core:   node bench/web/page-bench.mjs [first-paint runs] [rounds]
+// puppeteer-core:   node bench/web/page-bench.mjs [first-paint runs] [rounds] [folder before]
+// (rounds 0: first paints and memory only; a folder before: a build from before, whose first
+// paints are taken beside the others').
 //
 // A probe put into the page before its scripts (tests/web/support/probe.js) takes the time of
 // every present (putImageData) and of the task that made it: the clock's wake-ups, which run the
@@ -20,6 +22,7 @@ import { startServer } from '../../tests/web/support/page-server.mjs';
 
 const paintRuns = Number(process.argv[2] ?? 11);
 const rounds = Number(process.argv[3] ?? 3);
+const beforeFolder = process.argv[4];
 
 const sorted = (values) => [...values].sort((a, b) => a - b);
 const median = (values) => {
@@ -33,23 +36,45 @@ const percentile = (values, p) => {
 const ms = (v, digits = 2) => `${v.toFixed(digits)} ms`;
 const us = (v) => `${(v * 1000).toFixed(0)} µs`;
 
-// The first paint that shows something, as the browser reports it, in a fresh browser.
-async function firstPaint(url) {
+// Before a page's scripts: the start board's first line is timed when it is first painted (the
+// browser's element timing), in the game's page and in the plain page alike.
+function markStartBoard() {
+  new MutationObserver((records, observer) => {
+    const line = document.querySelector('#HizukeS > .caption');
+    if (line) {
+      line.setAttribute('elementtiming', 'start-board');
+      observer.disconnect();
+    }
+  }).observe(document, { subtree: true, childList: true });
+}
+
+// The first paint that shows something, as the browser reports it, and the paint of the start
+// board (none on the blank page), in a fresh browser whose CPU runs `rate` times slower than the
+// machine's (DevTools' throttling, set before the page loads).
+async function firstPaint(url, rate) {
   const browser = await launch('chromium');
   try {
     const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    await page.evaluateOnNewDocument(`(${markStartBoard})()`);
     await page.goto(url, { waitUntil: 'load' });
-    return await page.evaluate(
-      () =>
+    return await page.evaluate(() => {
+      const seen = (type, wanted, time) =>
         new Promise((resolve) => {
           new PerformanceObserver((list) => {
-            const entry = list.getEntries().find((e) => e.name === 'first-contentful-paint');
+            const entry = list.getEntries().find(wanted);
             if (entry) {
-              resolve(entry.startTime);
+              resolve(time(entry));
             }
-          }).observe({ type: 'paint', buffered: true });
-        }),
-    );
+          }).observe({ type, buffered: true });
+        });
+      const hasBoard = document.getElementById('HizukeS') !== null;
+      return Promise.all([
+        seen('paint', (e) => e.name === 'first-contentful-paint', (e) => e.startTime),
+        hasBoard ? seen('element', (e) => e.identifier === 'start-board', (e) => e.renderTime || e.loadTime) : null,
+      ]).then(([contentful, board]) => ({ contentful, board }));
+    });
   } finally {
     await browser.close();
   }
@@ -216,12 +241,19 @@ const blank = await startServer(blankFolder);
 const game = await startServer(pageFolder);
 const plainFolder = await elementsAsPlainPage(game.url);
 const plain = await startServer(plainFolder);
+const before = beforeFolder ? await startServer(beforeFolder) : null;
 try {
-  const paints = { blank: [], plain: [], game: [] };
-  for (let i = 0; i < paintRuns; ++i) {
-    paints.blank.push(await firstPaint(blank.url));
-    paints.plain.push(await firstPaint(plain.url));
-    paints.game.push(await firstPaint(game.url));
+  // The first paints at the CPU's speed and slowed six times (a low-end Chromebook or phone),
+  // each page in turn, beside a build from before where one is given.
+  const pages = { blank, plain, ...(before ? { before } : {}), game };
+  const paintsAt = {};
+  for (const rate of [1, 6]) {
+    paintsAt[rate] = Object.fromEntries(Object.keys(pages).map((name) => [name, []]));
+    for (let i = 0; i < paintRuns; ++i) {
+      for (const [name, server] of Object.entries(pages)) {
+        paintsAt[rate][name].push(await firstPaint(server.url, rate));
+      }
+    }
   }
   const memories = { blank: [], started: [], played: [] };
   for (let i = 0; i < 3; ++i) {
@@ -243,11 +275,24 @@ try {
     );
   }
 
+  console.log(`| Chromium, medians of ${paintRuns} | ${Object.keys(pages).join(' | ')} | game / plain |`);
+  console.log(`|---|${Object.keys(pages).map(() => '---|').join('')}---|`);
+  for (const [what, key] of [
+    ['first contentful paint', 'contentful'],
+    ['start board painted', 'board'],
+  ]) {
+    for (const [rate, paints] of Object.entries(paintsAt)) {
+      const medians = Object.fromEntries(
+        Object.entries(paints).map(([name, values]) => [name, values[0][key] === null ? null : median(values.map((v) => v[key]))]),
+      );
+      console.log(
+        `| ${what}, CPU ×${rate} | ${Object.values(medians).map((v) => (v === null ? '' : ms(v, 1))).join(' | ')} | ${(medians.game / medians.plain).toFixed(2)} |`,
+      );
+    }
+  }
+  console.log('');
   console.log(`| Chromium, medians | blank page, one canvas | the game | game / blank |`);
   console.log('|---|---|---|---|');
-  const [pb, pp, pg] = [median(paints.blank), median(paints.plain), median(paints.game)];
-  console.log(`| first contentful paint (${paintRuns} runs each) | ${ms(pb, 1)} | ${ms(pg, 1)} | ${(pg / pb).toFixed(2)} |`);
-  console.log(`| first contentful paint of its elements as a plain page | ${ms(pb, 1)} | ${ms(pp, 1)} | ${(pp / pb).toFixed(2)} |`);
   for (const [key, label] of [
     ['pss', "renderers' memory (PSS), MiB"],
     ['heap', 'JavaScript heap used, MiB'],
@@ -261,7 +306,7 @@ try {
   console.log('');
   console.log(`| ${rounds} quiet and ${rounds} typed rounds | what | count | median (mean) | p99 | max |`);
   console.log('|---|---|---|---|---|---|');
-  for (const name of ['chromium', 'firefox']) {
+  for (const name of rounds > 0 ? ['chromium', 'firefox'] : []) {
     const c = await clocks(name, game.url);
     const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
     const row = (what, values, format) =>
@@ -280,5 +325,6 @@ try {
   await blank.stop();
   await game.stop();
   await plain.stop();
+  await before?.stop();
   await rm(plainFolder, { recursive: true, force: true });
 }

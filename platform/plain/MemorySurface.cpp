@@ -1,5 +1,5 @@
-// A bitmap's picture without a toolkit: its pixels in memory, row after row, in the layout of a
-// DIB section and of Qt's RGB32 image.
+// A bitmap's picture without a toolkit: its pixels in memory, row after row, in the build's layout
+// (Pixel32): a DIB section's and Qt's RGB32 image's, or in WebAssembly a canvas's ImageData's.
 #include "platform/Surface.h"
 
 #include <cstddef>

@@ -24,7 +24,7 @@ void pokopon_text_draw(std::uint32_t* bits, int stride, int width, int height, i
                        int cellHeight, int ascent, const char* font, const char* text, std::uint32_t ink,
                        std::uint32_t paper);
 
-// The page's canvas elements.
+// The page's canvas elements; `bits` are the picture's rows, in a canvas's byte order (Pixel32).
 void pokopon_canvas_size(const char* id, int width, int height, int cssWidth, int cssHeight);
 void pokopon_canvas_put(const char* id, const std::uint32_t* bits, int stride, int x, int y, int width,
                         int height);

@@ -200,26 +200,17 @@ mergeInto(LibraryManager.library, {
 
   pokopon_canvas_put__deps: ['$PokoponCanvas'],
   pokopon_canvas_put: function (id, bits, stride, x, y, width, height) {
-    const context = PokoponCanvas.context(id);
-    const image = context.createImageData(width, height);
-    const rgba = new Uint32Array(image.data.buffer);
-    // 0xXXRRGGBB in the module, R, G, B, A bytes in the image.
-    let from = (bits >> 2) + y * stride + x;
-    let to = 0;
-    for (let row = 0; row < height; ++row) {
-      for (let column = 0; column < width; ++column) {
-        const p = HEAPU32[from + column];
-        rgba[to++] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
-      }
-      from += stride;
-    }
-    context.putImageData(image, x, y);
+    // The picture's rows are already a canvas's bytes (R, G, B, A): an ImageData over the rows of
+    // the module's memory that hold the area, of which the canvas copies the area alone. It is made
+    // at each present, since the memory's buffer is another one once it has grown.
+    const rows = new Uint8ClampedArray(HEAPU8.buffer, bits + y * stride * 4, stride * height * 4);
+    PokoponCanvas.context(id).putImageData(new ImageData(rows, stride, height), 0, y, x, 0, width, height);
   },
 
   pokopon_canvas_fill__deps: ['$PokoponCanvas'],
   pokopon_canvas_fill: function (id, x, y, width, height, pixel) {
     const context = PokoponCanvas.context(id);
-    context.fillStyle = '#' + (pixel & 0xffffff).toString(16).padStart(6, '0');
+    context.fillStyle = 'rgb(' + (pixel & 0xff) + ',' + ((pixel >>> 8) & 0xff) + ',' + ((pixel >>> 16) & 0xff) + ')';
     context.fillRect(x, y, width, height);
   },
 

@@ -24,8 +24,13 @@ TEST(CanvasColour, KeepsRedInTheLowestByte) {
     Bitmap b(1, 1);
     b.Canvas().SetBrushColor(0x00000080);
     b.Canvas().FillRect(b.ClientRect());
-    // Pictures keep blue in the lowest byte of a pixel, as DIB sections do.
-    EXPECT_EQ(b.Pixels().Bits[0] & 0x00FFFFFFu, 0x00800000u);
+    // Pictures keep blue in the lowest byte of a pixel, as DIB sections do; in WebAssembly red, as
+    // a canvas's ImageData does, with its alpha opaque.
+    if constexpr (PixelsAreRgba) {
+        EXPECT_EQ(b.Pixels().Bits[0], 0xFF000080u);
+    } else {
+        EXPECT_EQ(b.Pixels().Bits[0] & 0x00FFFFFFu, 0x00800000u);
+    }
 }
 
 struct FillCase {

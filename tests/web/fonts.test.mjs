@@ -1,6 +1,7 @@
 // The page's web font: it draws every character it was cut to exactly as the installed IPA face it
-// was cut from, every control's font list ends in it, it has every character the page shows, and
-// on a system without Japanese faces the page's texts are drawn in it.
+// was cut from, every control's font list ends in it, it has every character the page shows; it is
+// not fetched where a Japanese face is installed, and on a system without one it is loaded before
+// the first show and the page's texts are drawn in it.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -29,6 +30,15 @@ function shippedFaces() {
 }
 const original = { 'Pokopon P Gothic': 'IPAPGothic' };
 
+// The font files the page has fetched.
+const fontsFetched = (page) =>
+  page.evaluate(() =>
+    performance
+      .getEntriesByType('resource')
+      .map((r) => new URL(r.name).pathname.split('/').pop())
+      .filter((file) => /\.woff2?$/.test(file)),
+  );
+
 for (const name of browserNames) {
   describe(`web fonts in ${name}`, () => {
     const served = servedTo(name, pageFolder, { fonts: 'unhinted' });
@@ -37,6 +47,18 @@ for (const name of browserNames) {
       page = await served.browser.newPage();
       await page.goto(served.server.url);
       await page.waitForSelector('#Form1[data-seed]');
+    });
+
+    test('with an installed Japanese face the page fetches no font of its own', async () => {
+      const fresh = await served.browser.newPage();
+      try {
+        await fresh.goto(served.server.url);
+        await fresh.waitForSelector('#Form1[data-seed]');
+        await fresh.evaluate(() => document.fonts.ready);
+        assert.deepEqual(await fontsFetched(fresh), []);
+      } finally {
+        await fresh.close();
+      }
     });
 
     test('one face is shipped, cut to the game characters', () => {
@@ -123,10 +145,15 @@ for (const name of browserNames) {
   describe(`a system without Japanese faces, in ${name}`, () => {
     const served = servedTo(name, pageFolder, { fonts: 'latin' });
 
-    test('the page draws its texts in the shipped face', async () => {
+    test('the page draws its texts in the shipped face, loaded before its first show', async () => {
       const page = await served.browser.newPage();
       await page.goto(served.server.url);
       await page.waitForSelector('#Form1[data-seed]');
+      assert.deepEqual(
+        await page.evaluate(() => [...document.fonts].map((f) => `${f.family.replaceAll('"', '')} ${f.status}`)),
+        ['Pokopon P Gothic loaded'],
+      );
+      assert.deepEqual(await fontsFetched(page), ['pokopon-pgothic.woff2']);
       // A text's width in the element's own font list, and in the shipped face alone or in no
       // Japanese face at all: the proportional face's widths are its own.
       const widths = await page.evaluate(async () => {

@@ -1,7 +1,10 @@
 // The page's form: the start board and the settings panel where the layout formulas put them for
 // the page's size, at two sizes and two device pixel ratios, the canvas at device pixels; the
-// settings panel's entries, its refusals and its error box.
+// settings panel's entries, its refusals and its error box, for an exception the module throws and
+// catches itself.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { browserNames, launch } from './support/browsers.mjs';
 import { pageFolder } from './support/folders.mjs';
@@ -24,6 +27,24 @@ const formulaPlace = (W, H, width, height) => ({
   width,
   height,
 });
+
+// The conversion's exception is thrown and caught inside the module by WebAssembly's own
+// exceptions, which a module declares in its tag section. Emscripten's older kind has none: every
+// call that may throw leaves the module through a JavaScript wrapper and comes back.
+const TagSection = 13;
+const sectionIds = (bytes) => {
+  const ids = [];
+  for (let at = 8; at < bytes.length; ) {
+    ids.push(bytes[at++]);
+    let size = 0;
+    for (let shift = 0, byte = 0x80; byte & 0x80; shift += 7) {
+      byte = bytes[at++];
+      size += (byte & 0x7f) * 2 ** shift;
+    }
+    at += size;
+  }
+  return ids;
+};
 
 const edits = async (page) => [
   await page.$eval('#PokCountEdit', (e) => e.value),
@@ -84,6 +105,10 @@ for (const name of browserNames) {
         await page.waitForSelector('#ErrorBox[open]');
         assert.equal(await textOf(page, 'ErrorBoxText'), "'abc' は整数ではありません.");
         assert.equal(await textOf(page, 'ErrorBoxCaption'), 'pokopon');
+        assert.ok(
+          sectionIds(await readFile(join(pageFolder, 'pokopon.wasm'))).includes(TagSection),
+          "the module has no exception tag: its exceptions are emscripten's older kind",
+        );
         await page.click('#ErrorOkButton');
         await page.waitForFunction(() => !document.getElementById('ErrorBox'));
         assert.equal(await shown(page, 'SetteiPanel'), true, 'the panel stays open behind the error');

@@ -24,86 +24,84 @@ constexpr TextLayout Centred{HorizontalAlign::Centre, true, false};
 constexpr TextLayout MiddleLeft{HorizontalAlign::Left, true, false};
 constexpr TextLayout Wrapped{HorizontalAlign::Left, false, true};
 
-// Made on first use, so that no other file's static initialisation can see them half made.
-const std::vector<ControlDesign>& Designs() {
-    static const FontSpec formFont{Gothic, 12, false};
-    static const FontSpec boardFont{Kaisho, 21, false};
-    static const FontSpec boardText{Pop, 19, false};
-    static const FontSpec settingsText{Gothic, 15, false};
-    static const FontSpec settingsSmall{Gothic, 13, false};
+// Constant data, whole when the program starts: nothing is built, and no other file's static
+// initialisation can see the table half made.
+constexpr DesignFont FormFont{Gothic, 12, false};
+constexpr DesignFont BoardFont{Kaisho, 21, false};
+constexpr DesignFont BoardText{Pop, 19, false};
+constexpr DesignFont SettingsText{Gothic, 15, false};
+constexpr DesignFont SettingsSmall{Gothic, 13, false};
 
-    // clang-format off
-    static const std::vector<ControlDesign> designs = {
-        // name, kind, parent, place, visible, colour, font, font colour, layout, tab order; caption
-        {"GrImage", Image, Form, {0, 0, 233, 353}, true, {}, formFont, WindowText, Plain, {}, ""},
-        {"TempImage", Image, Form, {24, 168, 41, 41}, false, {}, formFont, WindowText, Plain, {}, ""},
-        {"DispImage", Image, Form, {696, 8, 201, 345}, true, {}, formFont, WindowText, Plain, {}, ""},
-        {"TimePanel", Panel, Form, {16, 48, 201, 33}, false, TimePanelColor, {Gothic, 17, true}, WhiteColor, Centred,
-         {}, "残り時間 = 60 秒"},
+// clang-format off
+constexpr ControlDesign Designs[] = {
+    // name, kind, parent, place, visible, colour, font, font colour, layout, tab order; caption
+    {"GrImage", Image, Form, {0, 0, 233, 353}, true, {}, FormFont, WindowText, Plain, {}, ""},
+    {"TempImage", Image, Form, {24, 168, 41, 41}, false, {}, FormFont, WindowText, Plain, {}, ""},
+    {"DispImage", Image, Form, {696, 8, 201, 345}, true, {}, FormFont, WindowText, Plain, {}, ""},
+    {"TimePanel", Panel, Form, {16, 48, 201, 33}, false, TimePanelColor, {Gothic, 17, true}, WhiteColor, Centred,
+     {}, "残り時間 = 60 秒"},
 
-        {"KokubanS", Panel, Form, {0, 384, 433, 233}, false, MaroonColor, boardFont, WindowText, Plain, {}, ""},
-        {"HizukeS", Label, KokubanS, {40, 32, 353, 19}, true, {}, boardText, YellowColor, Centred, {},
-         "◎◎◎◎◎◎ ぽこぽん ◎◎◎◎◎◎"},
-        {"StartMessage", Label, KokubanS, {40, 72, 361, 137}, true, {}, boardText, WhiteColor, Wrapped, {},
-         "　これは、モグラたたきのゲームです。次々と現われるモグラさんたちの胸に表示されるアルファベットを、"
-         "キーボードから入力してください。できるだけ速く正確に入力するほど得点がアップします。"
-         "それではがんばってね。"},
+    {"KokubanS", Panel, Form, {0, 384, 433, 233}, false, MaroonColor, BoardFont, WindowText, Plain, {}, ""},
+    {"HizukeS", Label, KokubanS, {40, 32, 353, 19}, true, {}, BoardText, YellowColor, Centred, {},
+     "◎◎◎◎◎◎ ぽこぽん ◎◎◎◎◎◎"},
+    {"StartMessage", Label, KokubanS, {40, 72, 361, 137}, true, {}, BoardText, WhiteColor, Wrapped, {},
+     "　これは、モグラたたきのゲームです。次々と現われるモグラさんたちの胸に表示されるアルファベットを、"
+     "キーボードから入力してください。できるだけ速く正確に入力するほど得点がアップします。"
+     "それではがんばってね。"},
 
-        {"KokubanE", Panel, Form, {440, 384, 433, 233}, false, TealColor, boardFont, WindowText, Plain, {}, ""},
-        {"HizukeE", Label, KokubanE, {40, 32, 360, 19}, true, TealColor, boardText, AquaColor, MiddleLeft, {},
-         "◇◇◇◇ おつかれさまでした ◇◇◇◇"},
-        {"SeisekiLabel", Label, KokubanE, {40, 72, 140, 19}, true, {}, boardText, YellowColor, MiddleLeft, {},
-         "あなたの成績："},
-        {"MisstouchLabel", Label, KokubanE, {40, 112, 180, 19}, true, {}, boardText, YellowColor, MiddleLeft, {},
-         "ミスタッチの回数："},
-        {"KohyoLabel", Label, KokubanE, {40, 152, 60, 19}, true, {}, boardText, YellowColor, MiddleLeft, {},
-         "講評："},
-        {"KohyoMessage", Label, KokubanE, {112, 152, 289, 73}, true, {}, boardText, WhiteColor, Wrapped, {},
-         "もっとタイピングの練習をしましょう。姿勢も正しくね。"},
-        {"SeisekiData", Label, KokubanE, {232, 72, 153, 25}, true, {}, boardText, WhiteColor, Wrapped, {},
-         "123 ポイント"},
-        {"MisstouchData", Label, KokubanE, {232, 112, 121, 25}, true, {}, boardText, WhiteColor, Wrapped, {},
-         "12 回"},
+    {"KokubanE", Panel, Form, {440, 384, 433, 233}, false, TealColor, BoardFont, WindowText, Plain, {}, ""},
+    {"HizukeE", Label, KokubanE, {40, 32, 360, 19}, true, TealColor, BoardText, AquaColor, MiddleLeft, {},
+     "◇◇◇◇ おつかれさまでした ◇◇◇◇"},
+    {"SeisekiLabel", Label, KokubanE, {40, 72, 140, 19}, true, {}, BoardText, YellowColor, MiddleLeft, {},
+     "あなたの成績："},
+    {"MisstouchLabel", Label, KokubanE, {40, 112, 180, 19}, true, {}, BoardText, YellowColor, MiddleLeft, {},
+     "ミスタッチの回数："},
+    {"KohyoLabel", Label, KokubanE, {40, 152, 60, 19}, true, {}, BoardText, YellowColor, MiddleLeft, {},
+     "講評："},
+    {"KohyoMessage", Label, KokubanE, {112, 152, 289, 73}, true, {}, BoardText, WhiteColor, Wrapped, {},
+     "もっとタイピングの練習をしましょう。姿勢も正しくね。"},
+    {"SeisekiData", Label, KokubanE, {232, 72, 153, 25}, true, {}, BoardText, WhiteColor, Wrapped, {},
+     "123 ポイント"},
+    {"MisstouchData", Label, KokubanE, {232, 112, 121, 25}, true, {}, BoardText, WhiteColor, Wrapped, {},
+     "12 回"},
 
-        // Shown at design time so that it can be laid out; the first show hides it.
-        {"SetteiPanel", Panel, Form, {248, 8, 433, 369}, true, {}, formFont, WindowText, Centred, {}, ""},
-        {"PokCountLabel", Label, SetteiPanel, {88, 32, 273, 20}, true, {}, settingsText, OliveColor, MiddleLeft, {},
-         "一度に登場するモグラの最大数（４－１２）"},
-        {"LimitTimeLabel", Label, SetteiPanel, {88, 72, 225, 20}, true, {}, settingsText, OliveColor, MiddleLeft, {},
-         "ゲームの時間の秒数（１０－６０）"},
-        {"SakebiLabel", Label, SetteiPanel, {344, 72, 57, 20}, true, {}, settingsText, OliveColor, MiddleLeft, {},
-         "叫び声"},
-        {"PokCountEdit", Edit, SetteiPanel, {42, 32, 35, 20}, true, WhiteColor, settingsText, OliveColor, Plain, 1,
-         ""},
-        {"LimitTimeEdit", Edit, SetteiPanel, {42, 72, 35, 20}, true, WhiteColor, settingsText, OliveColor, Plain, 2,
-         ""},
-        {"RadioGroup1", RadioGroup, SetteiPanel, {40, 112, 353, 201}, true, {}, settingsSmall, TealColor, Plain, 3,
-         "表示する文字の種類"},
-        {"SetteiButton", Button, SetteiPanel, {112, 328, 100, 25}, true, ButtonFaceColor, settingsSmall, WindowText,
-         Centred, 0, "これでいいよ(&Y)"},
-        {"CancelButton", Button, SetteiPanel, {240, 328, 100, 25}, true, ButtonFaceColor, settingsSmall, WindowText,
-         Centred, 4, "キャンセル(&C)"},
-        // Its caption is cut off at this width: the label beside it says what it is for.
-        {"SakebiCheckBox", CheckBox, SetteiPanel, {320, 72, 17, 20}, true, {}, formFont, WindowText, Plain, 5,
-         "SakebiCheckBox"},
+    // Shown at design time so that it can be laid out; the first show hides it.
+    {"SetteiPanel", Panel, Form, {248, 8, 433, 369}, true, {}, FormFont, WindowText, Centred, {}, ""},
+    {"PokCountLabel", Label, SetteiPanel, {88, 32, 273, 20}, true, {}, SettingsText, OliveColor, MiddleLeft, {},
+     "一度に登場するモグラの最大数（４－１２）"},
+    {"LimitTimeLabel", Label, SetteiPanel, {88, 72, 225, 20}, true, {}, SettingsText, OliveColor, MiddleLeft, {},
+     "ゲームの時間の秒数（１０－６０）"},
+    {"SakebiLabel", Label, SetteiPanel, {344, 72, 57, 20}, true, {}, SettingsText, OliveColor, MiddleLeft, {},
+     "叫び声"},
+    {"PokCountEdit", Edit, SetteiPanel, {42, 32, 35, 20}, true, WhiteColor, SettingsText, OliveColor, Plain, 1,
+     ""},
+    {"LimitTimeEdit", Edit, SetteiPanel, {42, 72, 35, 20}, true, WhiteColor, SettingsText, OliveColor, Plain, 2,
+     ""},
+    {"RadioGroup1", RadioGroup, SetteiPanel, {40, 112, 353, 201}, true, {}, SettingsSmall, TealColor, Plain, 3,
+     "表示する文字の種類"},
+    {"SetteiButton", Button, SetteiPanel, {112, 328, 100, 25}, true, ButtonFaceColor, SettingsSmall, WindowText,
+     Centred, 0, "これでいいよ(&Y)"},
+    {"CancelButton", Button, SetteiPanel, {240, 328, 100, 25}, true, ButtonFaceColor, SettingsSmall, WindowText,
+     Centred, 4, "キャンセル(&C)"},
+    // Its caption is cut off at this width: the label beside it says what it is for.
+    {"SakebiCheckBox", CheckBox, SetteiPanel, {320, 72, 17, 20}, true, {}, FormFont, WindowText, Plain, 5,
+     "SakebiCheckBox"},
 
-        {"IntroPanel", Panel, Form, {96, 680, 497, 41}, true, OliveColor, {PropPop, 19, false}, WhiteColor, Centred,
-         {}, "ただいま、モグラさんたちがご挨拶をしています。"},
-    };
-    // clang-format on
-    return designs;
-}
+    {"IntroPanel", Panel, Form, {96, 680, 497, 41}, true, OliveColor, {PropPop, 19, false}, WhiteColor, Centred,
+     {}, "ただいま、モグラさんたちがご挨拶をしています。"},
+};
+// clang-format on
+
+constexpr FormDesign Form1{"ぽこぽん", {307, 102, 913, 811}, ButtonFaceColor, FormFont};
 
 } // namespace
 
 const FormDesign& Form1Design() {
-    static const FormDesign form{
-        "ぽこぽん", {307, 102, 913, 811}, ButtonFaceColor, FontSpec{Gothic, 12, false}};
-    return form;
+    return Form1;
 }
 
 std::span<const ControlDesign> ControlDesigns() {
-    return Designs();
+    return Designs;
 }
 
 const ControlDesign& DesignOf(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,15 @@ struct TextLayout {
     bool WordWrap = false;
 };
 
+// A font as the design names it, constant data; the platform's FontSpec where a control is made.
+struct DesignFont {
+    std::string_view Family;
+    int PixelSize = 12;
+    bool Bold = false;
+
+    operator FontSpec() const { return {std::string(Family), PixelSize, Bold}; } // NOLINT: as the platforms take it
+};
+
 struct ControlDesign {
     std::string_view Name;
     ControlKind Kind;
@@ -81,7 +91,7 @@ struct ControlDesign {
     bool Visible;
     // None: the control shows its parent's colour.
     std::optional<TColor> Color;
-    FontSpec Font;
+    DesignFont Font;
     TColor FontColor;
     TextLayout Layout;
     // The place in the settings panel's keyboard order; none for a control that takes no focus.
@@ -93,7 +103,7 @@ struct FormDesign {
     std::string_view Caption;
     DesignPlace Place;
     TColor Color;
-    FontSpec Font;
+    DesignFont Font;
 };
 
 struct MenuDesign {

@@ -15,7 +15,8 @@ void pokopon_form_control(int index, const char* name, int kind, const char* par
                           const char* labelFor);
 void pokopon_form_radio_item(const char* group, int index, const char* caption, int left, int top, int width,
                              int height);
-// Listens to the page and, once the letters' face is loaded, shows the form (pokopon_shown).
+// Listens to the page and, once the letters' face is there, shows the form (pokopon_shown): an
+// installed face, or else the shipped face of `letterFont`, loaded first.
 void pokopon_form_start(const char* letterFont);
 
 // The seed of the game's random generator: the page's ?seed= where it has one (to play a game

@@ -211,11 +211,15 @@ mergeInto(LibraryManager.library, {
       PokoponTouch.element.focus({ preventScroll: true });
     },
 
-    // The playfield's letters are measured and drawn on a canvas, which waits for no face: the
-    // letters' face is loaded first. The controls' text waits for none of it, as a page's text
-    // shows in its face when that comes.
-    letterFaceLoaded: function (letterFont) {
-      if (!document.fonts) return Promise.resolve();
+    // The playfield's letters are measured and drawn on a canvas, which waits for no face: their
+    // face must be there first. Once the form is laid out, the browser has begun to fetch the
+    // shipped face if, and only if, no installed face has the form's text (the shipped face is
+    // last in every list), and the letters wait for it then. Where an installed face has the
+    // text, it is a whole Japanese face, with the letters too, and nothing is fetched.
+    letterFaceReady: function (letterFont) {
+      // The first show reads the client area's size straight after: its layout, done here.
+      document.getElementById('ClientArea').getBoundingClientRect();
+      if (!document.fonts || document.fonts.status !== 'loading') return Promise.resolve();
       return document.fonts.load(letterFont, '\uFF26\uFF10').catch(function () {});
     },
   },
@@ -384,7 +388,7 @@ mergeInto(LibraryManager.library, {
         event.returnValue = '';
       }
     });
-    PokoponForm.letterFaceLoaded(UTF8ToString(letterFont)).then(function () {
+    PokoponForm.letterFaceReady(UTF8ToString(letterFont)).then(function () {
       _pokopon_shown();
       // The page's line that said it was loading gives way to the form.
       const status = document.getElementById('PageStatus');

@@ -17,7 +17,7 @@ namespace {
 
 // Every family the form names, with the texts shown in it.
 std::vector<std::pair<std::string, std::wstring>> FamiliesWithTheirTexts() {
-    std::vector<std::pair<std::string, std::wstring>> families{{Form1Design().Font.Family, L"ＡＺ０９"}};
+    std::vector<std::pair<std::string, std::wstring>> families{{std::string(Form1Design().Font.Family), L"ＡＺ０９"}};
     const auto textOf = [&](const std::string& family) -> std::wstring& {
         for (auto& [name, text] : families) {
             if (name == family) {
@@ -27,10 +27,10 @@ std::vector<std::pair<std::string, std::wstring>> FamiliesWithTheirTexts() {
         return families.emplace_back(family, L"").second;
     };
     for (const ControlDesign& d : ControlDesigns()) {
-        textOf(d.Font.Family) += Utf16(std::string(d.Caption));
+        textOf(std::string(d.Font.Family)) += Utf16(std::string(d.Caption));
         if (d.Kind == ControlKind::RadioGroup) {
             for (int i = 0; i < RadioGroup1ItemCount; ++i) {
-                textOf(d.Font.Family) += Utf16(std::string(RadioGroup1Item(i)));
+                textOf(std::string(d.Font.Family)) += Utf16(std::string(RadioGroup1Item(i)));
             }
         }
     }
