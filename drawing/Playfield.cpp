@@ -48,17 +48,6 @@ TRect Playfield::Around(int x, int y, int left, int top, int right, int bottom) 
 }
 
 void Playfield::Resize(int fieldWidth, int fieldHeight) {
-    if (fieldWidth_ > 0 && fieldHeight_ > 0) {
-        // Where the field's size in units changes with the scale, what was drawn stays where it
-        // stood on the screen, as the moles' places do.
-        for (Stroke& stroke : strokes_) {
-            stroke.X = MapToField(stroke.X, fieldWidth_, fieldWidth);
-            stroke.Y = MapToField(stroke.Y, fieldHeight_, fieldHeight);
-            if (stroke.What == Stroke::Kind::Sweep) {
-                stroke.Step = MapToField(stroke.Step, fieldHeight_, fieldHeight);
-            }
-        }
-    }
     fieldWidth_ = fieldWidth;
     fieldHeight_ = fieldHeight;
     const int width = scale_.Px(fieldWidth);
