@@ -28,25 +28,9 @@ source "$here/../support/game-process.sh"
 source "$repo/scripts/wine-loader.sh"
 need_tools Xvfb xdotool import convert wine wineserver flock
 
-prefix=""
-own_cleanup() {
-  if [ -n "$prefix" ]; then
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
-  fi
-}
-
-mkdir -p "$(dirname "$base")"
-base=$(cd "$(dirname "$base")" && pwd)/$(basename "$base")
-flock "$base.lock" bash "$repo/scripts/wine-prefix.sh" "$base" "$arch" unmanaged >/dev/null
-# Beside the prefix, for the hard links to reach it (scripts/wine-prefix-copy.sh). A server of the
-# prefix's own keeps the X screen it first had; the copy's is this case's alone.
-prefix=$(mktemp -d "$base-hostile.XXXXXX")
-bash "$repo/scripts/wine-prefix-copy.sh" "$base" "$prefix"
-export WINEPREFIX="$prefix" WINEARCH="$arch" WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
-game_command=(wine "$game")
-game_env=(env)
+# shellcheck source=prefix-copy.sh
+source "$here/prefix-copy.sh"
+in_prefix_copy "$base" hostile
 
 # ---- the prefix as a player's may be ------------------------------------------------------------
 
