@@ -164,7 +164,8 @@ TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
 // scale: the label wraps nothing itself, so its face's advance moves no break.
 TEST(WhatTheScreenShows, TheBoardsInTheSharedLinesEachWholeWithinItsLabel) {
     ShownForm f;
-    const std::string comment = "言葉がありません。ミスタッチさえなければ、人はあなたのことを神と呼ぶでしょう。";
+    const std::string comment =
+        "言葉がありません。ミスタッチさえなければ、人はあなたのことを神と呼ぶでしょう。";
     f.form.SetCaption(Control::KohyoMessage, comment);
     const std::pair<const char*, std::string> boards[] = {
         {"StartMessage", std::string(DesignOf("StartMessage").Caption)}, {"KohyoMessage", comment}};

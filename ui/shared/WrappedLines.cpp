@@ -88,7 +88,8 @@ void BreakParagraph(std::string_view text, int halfEmsPerLine, std::vector<std::
             --to;
         }
         return std::string(from == to ? std::string_view{}
-                                      : text.substr(characters[from].Begin, characters[to - 1].End - characters[from].Begin));
+                                      : text.substr(characters[from].Begin,
+                                                    characters[to - 1].End - characters[from].Begin));
     };
     std::size_t from = 0;
     do {

@@ -322,7 +322,8 @@ void TForm1::ControlDblClick(std::size_t control) {
 // ---- controls ---------------------------------------------------------------------------------
 
 void TForm1::SetCaption(Control control, const std::string& caption) {
-    pokopon_form_set_caption(Text(NameOf(control)).c_str(), ShownCaption(DesignOf(NameOf(control)), caption).c_str());
+    pokopon_form_set_caption(Text(NameOf(control)).c_str(),
+                             ShownCaption(DesignOf(NameOf(control)), caption).c_str());
 }
 
 void TForm1::SetVisible(Control control, bool visible) {

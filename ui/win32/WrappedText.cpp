@@ -21,7 +21,8 @@ int OffsetOf(int halfEms, int pixelSize, int dpi) {
 
 } // namespace
 
-void DrawWrappedText(HDC dc, const RECT& area, const std::wstring& text, const ControlDesign& design, int dpi) {
+void DrawWrappedText(HDC dc, const RECT& area, const std::wstring& text, const ControlDesign& design,
+                     int dpi) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     int top = area.top;
@@ -32,7 +33,8 @@ void DrawWrappedText(HDC dc, const RECT& area, const std::wstring& text, const C
         for (std::size_t i = 0; i < units.size(); ++i) {
             char32_t point = units[i];
             if (IsLeadingSurrogate(units[i]) && i + 1 < units.size()) {
-                point = 0x10000 + ((static_cast<char32_t>(units[i]) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+                point =
+                    0x10000 + ((static_cast<char32_t>(units[i]) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             } else if (i > 0 && IsLeadingSurrogate(units[i - 1])) {
                 continue; // the pair's advance is its first unit's
             }

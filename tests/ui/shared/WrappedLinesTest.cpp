@@ -1,5 +1,5 @@
-#include "ui/shared/FormDesign.h"
 #include "ui/shared/WrappedLines.h"
+#include "ui/shared/FormDesign.h"
 
 #include <gtest/gtest.h>
 

@@ -66,8 +66,9 @@ TEST(WordBreak, TheSharedLinesAreThoseDrawTextGivesWhereTheFaceKeepsThePitch) {
     int pixelSize = 0;
     HFONT font = nullptr;
     for (int size = 19; size <= 48 && pixelSize == 0; ++size) {
-        font = CreateFontW(-size, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
+        font =
+            CreateFontW(-size, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
         SelectObject(picture.dc, font);
         SIZE full{};
         SIZE half{};
@@ -88,10 +89,14 @@ TEST(WordBreak, TheSharedLinesAreThoseDrawTextGivesWhereTheFaceKeepsThePitch) {
         std::string_view text;
         int perLine;
     };
-    std::vector<Case> cases{{DesignOf("StartMessage").Caption, 19}, {"あいうえ「お", 5},
-                            {"あいうえお。か", 5},                  {"あいうえお　か", 5},
-                            {"あいうえ！！か", 5},                  {"ありがとうぁ", 5},
-                            {"あいう123456かき", 5},                {"ab cd efghij klm", 5}};
+    std::vector<Case> cases{{DesignOf("StartMessage").Caption, 19},
+                            {"あいうえ「お", 5},
+                            {"あいうえお。か", 5},
+                            {"あいうえお　か", 5},
+                            {"あいうえ！！か", 5},
+                            {"ありがとうぁ", 5},
+                            {"あいう123456かき", 5},
+                            {"ab cd efghij klm", 5}};
     for (const std::string_view comment : Comments) {
         cases.push_back({comment, 15});
     }
@@ -111,7 +116,8 @@ TEST(WordBreak, TheSharedLinesAreThoseDrawTextGivesWhereTheFaceKeepsThePitch) {
         std::string shown;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::wstring line = Utf16(lines[i]);
-            TextOutW(picture.dc, 0, static_cast<int>(i) * metrics.tmHeight, line.c_str(), static_cast<int>(line.size()));
+            TextOutW(picture.dc, 0, static_cast<int>(i) * metrics.tmHeight, line.c_str(),
+                     static_cast<int>(line.size()));
             shown += "[" + lines[i] + "]";
         }
         EXPECT_TRUE(picture.Pixels() == broken) << "DrawText breaks it otherwise than " << shown;
@@ -198,8 +204,9 @@ TEST_F(FormBoards, PaintTheSharedLinesEachWholeWithinItsLabelAtEveryScale) {
         std::string_view label;
         std::string text;
     };
-    const Board boards[] = {{Control::KokubanS, Control::KokubanE, "StartMessage", std::string(DesignOf("StartMessage").Caption)},
-                            {Control::KokubanE, Control::KokubanS, "KohyoMessage", comment}};
+    const Board boards[] = {
+        {Control::KokubanS, Control::KokubanE, "StartMessage", std::string(DesignOf("StartMessage").Caption)},
+        {Control::KokubanE, Control::KokubanS, "KohyoMessage", comment}};
     form_->SetCaption(Control::KohyoMessage, comment);
     for (const int dpi : {startDpi, 120, 144, 192}) {
         if (dpi != startDpi) {
@@ -219,7 +226,8 @@ TEST_F(FormBoards, PaintTheSharedLinesEachWholeWithinItsLabelAtEveryScale) {
             GetClientRect(label, &client);
             ASSERT_LE(client.right, Picture::Width);
             ASSERT_LE(client.bottom, Picture::Height);
-            const std::vector<std::string> lines = WrappedLines(b.text, design.Place.Width, design.Font.PixelSize);
+            const std::vector<std::string> lines =
+                WrappedLines(b.text, design.Place.Width, design.Font.PixelSize);
             const std::vector<int> ends = InkEnds(label, ShownColor(design), lines.size());
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 SCOPED_TRACE(lines[i]);
@@ -228,7 +236,8 @@ TEST_F(FormBoards, PaintTheSharedLinesEachWholeWithinItsLabelAtEveryScale) {
                 for (const wchar_t unit : units) {
                     halfEms += HalfEmsOf(unit);
                 }
-                const int lastBegins = MulDiv(halfEms - HalfEmsOf(units.back()), design.Font.PixelSize * dpi, 2 * 96);
+                const int lastBegins =
+                    MulDiv(halfEms - HalfEmsOf(units.back()), design.Font.PixelSize * dpi, 2 * 96);
                 // The last character inked, past where the one before it ended, and no further
                 // than the line's pitch and the label allow.
                 EXPECT_GT(ends[i], lastBegins);
