@@ -1,7 +1,13 @@
 // What the screen shows of the playfield: GrImage's own pixels, presented when a handler presents.
 #include "ShownPlayfield.h"
 
+#include "ui/shared/FormDesign.h"
+#include "ui/shared/WrappedLines.h"
+
 #include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QLabel>
 
 #include <algorithm>
 #include <array>
@@ -152,6 +158,34 @@ TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
         field.SweepLine(unitRow + 10);
     }
     EXPECT_EQ(debris(row), 0) << "pixels left where the row of holes was";
+}
+
+// The boards show the lines the shared breaker gives, each whole within its label, at every
+// scale: the label wraps nothing itself, so its face's advance moves no break.
+TEST(WhatTheScreenShows, TheBoardsInTheSharedLinesEachWholeWithinItsLabel) {
+    ShownForm f;
+    const std::string comment =
+        "言葉がありません。ミスタッチさえなければ、人はあなたのことを神と呼ぶでしょう。";
+    f.form.SetCaption(Control::KohyoMessage, comment);
+    const std::pair<const char*, std::string> boards[] = {
+        {"StartMessage", std::string(DesignOf("StartMessage").Caption)}, {"KohyoMessage", comment}};
+    for (const auto& [name, caption] : boards) {
+        SCOPED_TRACE(name);
+        const auto* label = f.form.findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr);
+        const ControlDesign& design = DesignOf(name);
+        QStringList lines;
+        for (const std::string& line : WrappedLines(caption, design.Place.Width, design.Font.PixelSize)) {
+            lines << QString::fromStdString(line);
+        }
+        EXPECT_FALSE(label->wordWrap());
+        EXPECT_EQ(label->text().split('\n'), lines);
+        const QFontMetricsF metrics(label->font(), label);
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
+        }
+        EXPECT_LE(lines.size() * metrics.lineSpacing(), label->height());
+    }
 }
 
 } // namespace

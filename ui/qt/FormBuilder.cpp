@@ -2,6 +2,7 @@
 
 #include "FormFonts.h"
 #include "ui/shared/OneLineText.h"
+#include "ui/shared/WrappedLines.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -94,7 +95,7 @@ QGroupBox* MakeRadioGroup(const ControlDesign& design, QWidget& parent, const QF
 
 void MakeControl(const ControlDesign& design, QWidget& parent, const FormFonts& fonts) {
     const QFont font = fonts.Of(design);
-    const QString caption = Text(design.Caption);
+    const QString caption = Text(ShownCaption(design, design.Caption));
     QWidget* control = nullptr;
     switch (design.Kind) {
     case ControlKind::Image:
@@ -105,7 +106,6 @@ void MakeControl(const ControlDesign& design, QWidget& parent, const FormFonts& 
         auto* label =
             design.Kind == ControlKind::Panel ? new Panel(caption, &parent) : new QLabel(caption, &parent);
         label->setAlignment(AlignmentOf(design.Layout));
-        label->setWordWrap(design.Layout.WordWrap);
         if (design.Kind == ControlKind::Panel) {
             label->setFrameShape(QFrame::Panel);
             label->setFrameShadow(QFrame::Raised);

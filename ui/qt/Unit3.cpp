@@ -2,6 +2,7 @@
 
 #include "platform/qt/VirtualKey.h"
 #include "ui/shared/KeyRoute.h"
+#include "ui/shared/WrappedLines.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -137,7 +138,7 @@ QLabel* TForm1::Widget(Control control) {
 }
 
 void TForm1::SetCaption(Control control, const std::string& caption) {
-    Widget(control)->setText(QString::fromStdString(caption));
+    Widget(control)->setText(QString::fromStdString(ShownCaption(DesignOf(NameOf(control)), caption)));
 }
 
 void TForm1::SetVisible(Control control, bool visible) {

@@ -13,6 +13,7 @@
 #include "ui/shared/FormDesign.h"
 #include "ui/shared/FormFit.h"
 #include "ui/shared/TypedText.h"
+#include "ui/shared/WrappedLines.h"
 
 #include <algorithm>
 #include <array>
@@ -135,7 +136,7 @@ void TForm1::MakeControls() {
             Text(NameOf(d.Parent)).c_str(), d.Place.Left, d.Place.Top, d.Place.Width, d.Place.Height,
             d.Visible ? 1 : 0, background.c_str(), CssFontOf(d.Font).c_str(), CssColor(d.FontColor).c_str(),
             d.Layout.Horizontal == HorizontalAlign::Centre ? 1 : 0, d.Layout.VerticalCentre ? 1 : 0,
-            d.Layout.WordWrap ? 1 : 0, Text(d.Caption).c_str(), LabelledBy(d).c_str());
+            d.Layout.WordWrap ? 1 : 0, ShownCaption(d, d.Caption).c_str(), LabelledBy(d).c_str());
         if (d.Kind == ControlKind::RadioGroup) {
             for (int item = 0; item < RadioGroup1ItemCount; ++item) {
                 const TRect place = RadioItemPlace(item, RadioGroup1ItemCount,
@@ -321,7 +322,8 @@ void TForm1::ControlDblClick(std::size_t control) {
 // ---- controls ---------------------------------------------------------------------------------
 
 void TForm1::SetCaption(Control control, const std::string& caption) {
-    pokopon_form_set_caption(Text(NameOf(control)).c_str(), caption.c_str());
+    pokopon_form_set_caption(Text(NameOf(control)).c_str(),
+                             ShownCaption(DesignOf(NameOf(control)), caption).c_str());
 }
 
 void TForm1::SetVisible(Control control, bool visible) {

@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "WrappedText.h"
 #include "resource.h"
 
 #include "platform/Exception.h"
@@ -649,14 +650,13 @@ void TForm1::PaintTextControl(HWND window, const TextControl& control) {
     SetTextColor(dc, ColorRefOf(design.FontColor));
     SetBkMode(dc, TRANSPARENT);
     const TextLayout& layout = design.Layout;
-    UINT format = DT_NOPREFIX | (layout.Horizontal == HorizontalAlign::Centre ? DT_CENTER : DT_LEFT);
     if (layout.WordWrap) {
-        // Japanese has no spaces to break at: as in an edit control, a line breaks where it is full.
-        format |= DT_WORDBREAK | DT_EDITCONTROL;
+        DrawWrappedText(dc, area, text, design, dpi_);
     } else {
-        format |= DT_SINGLELINE | (layout.VerticalCentre ? DT_VCENTER : 0);
+        const UINT format = DT_NOPREFIX | DT_SINGLELINE | (layout.VerticalCentre ? DT_VCENTER : 0) |
+                            (layout.Horizontal == HorizontalAlign::Centre ? DT_CENTER : DT_LEFT);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
     }
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
     SelectObject(dc, former);
     EndPaint(window, &paint);
 }
