@@ -9,6 +9,7 @@
 // bit of the code point, inked where the bit is set, so that no two letters look alike.
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,23 +18,6 @@
 namespace pokopon {
 
 namespace {
-
-// The code points of UTF-8 text; a byte that starts no well-formed sequence stands for itself.
-std::vector<char32_t> CodePoints(const std::string& text) {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    std::vector<char32_t> points;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char lead = byte(i++);
-        const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        char32_t point = following == 0 ? lead : lead & (0x3Fu >> following);
-        for (int k = 0; k < following && i < text.size() && (byte(i) & 0xC0u) == 0x80u; ++k) {
-            point = (point << 6) | (byte(i++) & 0x3Fu);
-        }
-        points.push_back(point);
-    }
-    return points;
-}
 
 int CellHeightOf(const FontSpec& font) {
     return std::max(1, font.PixelSize);
@@ -66,7 +50,8 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     const PixelView view = bitmap_->Pixels();
     const Pixel32 ink = ToPixel(fontColor_);
     int left = x;
-    for (const char32_t point : CodePoints(text)) {
+    for (const Utf8Character& character : Utf8Characters(text)) {
+        const char32_t point = character.Point;
         const int advance = AdvanceOf(point, cell.Height);
         for (int row = std::max(0, -y); row < std::min(cell.Height, view.Height - y); ++row) {
             for (int column = std::max(0, -left); column < std::min(advance, view.Width - left); ++column) {
@@ -82,8 +67,8 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
 TSize Canvas::TextExtent(const std::string& text) const {
     const int cellHeight = CellHeightOf(font_);
     int width = 0;
-    for (const char32_t point : CodePoints(text)) {
-        width += AdvanceOf(point, cellHeight);
+    for (const Utf8Character& character : Utf8Characters(text)) {
+        width += AdvanceOf(character.Point, cellHeight);
     }
     return {width, cellHeight};
 }

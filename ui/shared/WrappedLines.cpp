@@ -1,5 +1,7 @@
 #include "WrappedLines.h"
 
+#include "platform/Utf8.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
@@ -7,38 +9,6 @@
 namespace pokopon {
 
 namespace {
-
-// One character of a UTF-8 text: where its bytes begin and end, and its code point.
-struct Character {
-    std::size_t Begin;
-    std::size_t End;
-    char32_t Point;
-};
-
-// A byte that does not begin a well-formed sequence counts as a character of its own, so that
-// no text, however malformed, loses a byte or loops.
-std::vector<Character> CharactersOf(std::string_view text) {
-    std::vector<Character> characters;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t following = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t point = following == 0 ? lead : lead & (0x3Fu >> following);
-        std::size_t end = i + 1;
-        while (end < text.size() && end <= i + following &&
-               (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) {
-            point = (point << 6) | (static_cast<unsigned char>(text[end]) & 0x3Fu);
-            ++end;
-        }
-        if (end != i + following + 1) {
-            end = i + 1;
-            point = lead;
-        }
-        characters.push_back({i, end, point});
-        i = end;
-    }
-    return characters;
-}
 
 constexpr bool OneOf(char32_t point, std::u32string_view set) {
     return set.find(point) != std::u32string_view::npos;
@@ -81,7 +51,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }
 
 void BreakParagraph(std::string_view text, int halfEmsPerLine, std::vector<std::string>& lines) {
-    const std::vector<Character> characters = CharactersOf(text);
+    const std::vector<Utf8Character> characters = Utf8Characters(text);
     const std::size_t count = characters.size();
     const auto lineOf = [&](std::size_t from, std::size_t to) {
         while (to > from && IsSpace(characters[to - 1].Point)) {
