@@ -43,6 +43,10 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
+// The menu bar with its line below, above the client area: a finger's on a touch screen.
+constexpr int MenuBarHeight = 21;
+constexpr int TouchMenuBarHeight = 45;
+
 // What a screen reader calls the playfield.
 constexpr std::string_view PlayfieldLabel = "もぐらの出る畑";
 
@@ -286,12 +290,13 @@ std::string FirstShowMarkup(const FirstShowState& shown) {
 
 std::string FirstShowStyle() {
     const ControlSize room = RoomForPanels();
-    // The room below the menu bar (page.css's --menu-bar) in the form's own pixels, as the module
+    // The room below the menu bar (--menu-bar) in the form's own pixels, as the module
     // reads it: the form's client size.
     const std::string across = "100cqw";
     const std::string down = "(100cqh - var(--menu-bar))";
     std::string css = "body { font: " + CssFontOf(Form1Design().Font) + "; }\n";
-    css += "#Form1 { container-type: size; }\n";
+    css += "#Form1 { container-type: size; --menu-bar: " + Px(MenuBarHeight) + "; }\n";
+    css += "@media (pointer: coarse) { #Form1 { --menu-bar: " + Px(TouchMenuBarHeight) + "; } }\n";
     // A length over a length: where a browser cannot divide them (Firefox), the tangent of the
     // angle they make; WebKit takes that angle in degrees for radians where the lengths are
     // relative, but divides them.
@@ -301,21 +306,25 @@ std::string FirstShowStyle() {
         };
         return "--fit: min(1, " + over(across, room.Width) + ", " + over(down, room.Height) + ");";
     };
-    // FitFactor: a whole number of dots per inch at the display's pixel ratio, never above the
-    // design's; a millionth keeps a whole quotient that the browser's arithmetic puts a hair below
-    // it from falling to the number under it.
-    css += "#ClientArea {\n  --dpi: " + Number(Scale::DesignDpi) + ";\n  " + fit(false) + "\n" +
-           "  --zoom: calc(max(1, round(down, var(--fit) * var(--dpi) + 0.000001, 1)) / var(--dpi));\n" +
-           "  right: auto;\n  bottom: auto;\n  width: round(down, " + across + " / var(--zoom), 1px);\n" +
-           "  height: round(down, " + down + " / var(--zoom), 1px);\n  transform-origin: 0 0;\n" +
-           "  transform: scale(var(--zoom));\n}\n";
-    css += "@supports (width: calc(1px / 1px * 1px)) { #ClientArea { " + fit(true) + " } }\n";
+    // FitFactor, only where the room is too small: a whole number of dots per inch at the
+    // display's pixel ratio; a millionth keeps a whole quotient that the browser's arithmetic puts
+    // a hair below it from falling to the number under it.
+    css += "@media (width < " + Px(room.Width) + "), (not (pointer: coarse)) and (height < " +
+           Px(room.Height + MenuBarHeight) + "), (pointer: coarse) and (height < " +
+           Px(room.Height + TouchMenuBarHeight) + ") {\n";
+    css += "  #ClientArea {\n    --dpi: " + Number(Scale::DesignDpi) + ";\n    " + fit(false) + "\n" +
+           "    --zoom: calc(max(1, round(down, var(--fit) * var(--dpi) + 0.000001, 1)) / var(--dpi));\n" +
+           "    right: auto;\n    bottom: auto;\n    width: round(down, " + across + " / var(--zoom), 1px);\n" +
+           "    height: round(down, " + down + " / var(--zoom), 1px);\n    transform-origin: 0 0;\n" +
+           "    transform: scale(var(--zoom));\n  }\n";
+    css += "  @supports (width: calc(1px / 1px * 1px)) { #ClientArea { " + fit(true) + " } }\n";
     for (const double ratio : PixelRatios) {
         if (ratio != 1) {
-            css += "@media (resolution: " + Number(ratio) + "dppx) { #ClientArea { --dpi: " +
+            css += "  @media (resolution: " + Number(ratio) + "dppx) { #ClientArea { --dpi: " +
                    Number(ratio * Scale::DesignDpi) + "; } }\n";
         }
     }
+    css += "}\n";
     // The halves truncated to whole pixels, and the top toward zero. The fractions of a whole
     // height are whole or a tenth or more off it; a 32nd of a pixel keeps a whole one that the
     // browser's arithmetic puts a hair below it from being truncated to the pixel under it.
