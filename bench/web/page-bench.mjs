@@ -86,7 +86,8 @@ async function firstPaint(url, rate, network) {
             }
           }).observe({ type, buffered: true });
         });
-      const hasBoard = document.getElementById('HizukeS') !== null;
+      // The blank page has none; a page whose module makes it may not have it yet.
+      const hasBoard = document.getElementById('HizukeS') !== null || document.querySelector('script[src="pokopon.js"]') !== null;
       return Promise.all([
         seen('paint', (e) => e.name === 'first-contentful-paint', (e) => e.startTime),
         hasBoard ? seen('element', (e) => e.identifier === 'start-board', (e) => e.renderTime || e.loadTime) : null,

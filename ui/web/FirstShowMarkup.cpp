@@ -294,6 +294,7 @@ std::string FirstShowStyle() {
     // reads it: the form's client size.
     const std::string across = "100cqw";
     const std::string down = "(100cqh - var(--menu-bar))";
+    // The form's font for the boxes too, as a Japanese desktop's boxes have their Japanese face.
     std::string css = "body { font: " + CssFontOf(Form1Design().Font) + "; }\n";
     css += "#Form1 { container-type: size; --menu-bar: " + Px(MenuBarHeight) + "; }\n";
     css += "@media (pointer: coarse) { #Form1 { --menu-bar: " + Px(TouchMenuBarHeight) + "; } }\n";
