@@ -16,7 +16,7 @@ cp build/web/page/icon-*.png out/web/
 cp LICENSE out/web/LICENSE.txt
 cp build/web/page-single/index.html out/web-single/
 cp LICENSE out/web-single/LICENSE.txt
-# The web font cut to the game's characters, then the offline files, which list every file.
+# The web fonts cut to the game's characters, then the offline files, which list every file.
 bash scripts/web-fonts.sh out/web >/dev/null
 bash scripts/web-fonts.sh --inline out/web-single/index.html >/dev/null
 bash scripts/web-offline.sh out/web >/dev/null

@@ -3,9 +3,12 @@
 // window rules against plain controls to catch each caption, box and error text where it is made:
 // a text added to the game reaches the font without a list kept by hand.
 //
-// Output: the characters in code point order, on one line.
+// Output: the characters in code point order, on one line. With --fixed-pitch, only those shown in
+// a fixed-pitch family of the form (the boards' labels), for the page's fixed-pitch face.
 #include "core/Countdown.h"
+#include "drawing/LetterFont.h"
 #include "platform/ExceptionBox.h"
+#include "platform/FixedPitchFaces.h"
 #include "tests/support/FakeControls.h"
 #include "ui/shared/FormDesign.h"
 #include "ui/shared/FormLogic.h"
@@ -63,7 +66,13 @@ std::string Utf8(char32_t point) {
 
 class Glyphs {
   public:
-    void Add(std::string_view text) {
+    explicit Glyphs(bool fixedPitchOnly) : fixedPitchOnly_(fixedPitchOnly) {}
+
+    // A text shown in `family`.
+    void Add(std::string_view text, std::string_view family) {
+        if (fixedPitchOnly_ && !IsFixedPitchFamily(family)) {
+            return;
+        }
         for (const char32_t point : CodePoints(text)) {
             points_.insert(point);
         }
@@ -77,8 +86,18 @@ class Glyphs {
     }
 
   private:
+    bool fixedPitchOnly_;
     std::set<char32_t> points_;
 };
+
+std::string_view FamilyOf(std::string_view control) {
+    return DesignOf(control).Font.Family;
+}
+
+// The boxes' text is the form's font's.
+std::string_view BoxFamily() {
+    return Form1Design().Font.Family;
+}
 
 // The form's controls as plain values, noting each text as it is shown.
 class NotingControls : public testing::FakeControls {
@@ -86,20 +105,20 @@ class NotingControls : public testing::FakeControls {
     explicit NotingControls(Glyphs& glyphs) : glyphs_(glyphs) {}
 
     void SetCaption(Control control, const std::string& caption) override {
-        glyphs_.Add(caption);
+        glyphs_.Add(caption, FamilyOf(NameOf(control)));
         FakeControls::SetCaption(control, caption);
     }
     void SetEditText(Edit edit, const std::string& text) override {
-        glyphs_.Add(text);
+        glyphs_.Add(text, FamilyOf(edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit"));
         FakeControls::SetEditText(edit, text);
     }
     void AskYesNo(const std::string& caption, const std::string& text,
                   std::function<void(bool yes)> answered) override {
-        glyphs_.Add(caption + text);
+        glyphs_.Add(caption + text, BoxFamily());
         FakeControls::AskYesNo(caption, text, std::move(answered));
     }
     void ShowError(const std::string& text) override {
-        glyphs_.Add(ShortenedInMiddle(text));
+        glyphs_.Add(ShortenedInMiddle(text), BoxFamily());
         FakeControls::ShowError(text);
     }
 
@@ -166,30 +185,36 @@ void PlayTheRules(Glyphs& glyphs) {
 
 void AddDesign(Glyphs& glyphs) {
     const FormDesign& form = Form1Design();
-    glyphs.Add(form.Caption);
+    glyphs.Add(form.Caption, form.Font.Family);
     for (const MenuDesign& menu : MenuDesigns) {
-        glyphs.Add(menu.Caption);
+        glyphs.Add(menu.Caption, form.Font.Family);
     }
     for (const ControlDesign& control : ControlDesigns()) {
-        glyphs.Add(control.Caption);
+        glyphs.Add(control.Caption, control.Font.Family);
     }
     for (int item = 0; item < RadioGroup1ItemCount; ++item) {
-        glyphs.Add(RadioGroup1Item(item));
+        glyphs.Add(RadioGroup1Item(item), FamilyOf("RadioGroup1"));
     }
     for (const std::string_view letter : KeyTable) {
-        glyphs.Add(letter);
+        glyphs.Add(letter, LetterFont().Family);
     }
     // What a player types shows in the edits, and in the error box that refuses it.
     for (char c = 0x20; c < 0x7F; ++c) {
-        glyphs.Add(std::string_view(&c, 1));
+        glyphs.Add(std::string_view(&c, 1), FamilyOf("PokCountEdit"));
+        glyphs.Add(std::string_view(&c, 1), BoxFamily());
     }
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool fixedPitchOnly = argc == 2 && std::string_view(argv[1]) == "--fixed-pitch";
+    if (argc > 2 || (argc == 2 && !fixedPitchOnly)) {
+        std::fputs("usage: pokopon-glyphs [--fixed-pitch]\n", stderr);
+        return 2;
+    }
     try {
-        Glyphs glyphs;
+        Glyphs glyphs(fixedPitchOnly);
         AddDesign(glyphs);
         PlayTheRules(glyphs);
         glyphs.Print();

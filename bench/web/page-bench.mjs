@@ -48,18 +48,35 @@ function markStartBoard() {
   }).observe(document, { subtree: true, childList: true });
 }
 
+// A mobile network: 150 ms a round trip, 1.6 Mbit/s down and 750 kbit/s up.
+const mobileNetwork = {
+  offline: false,
+  latency: 150,
+  downloadThroughput: 1.6e6 / 8,
+  uploadThroughput: 750e3 / 8,
+};
+
 // The first paint that shows something, as the browser reports it, and the paint of the start
 // board (none on the blank page), in a fresh browser whose CPU runs `rate` times slower than the
-// machine's (DevTools' throttling, set before the page loads).
-async function firstPaint(url, rate) {
+// machine's (DevTools' throttling, set before the page loads), over `network` where one is given.
+async function firstPaint(url, rate, network) {
   const browser = await launch('chromium');
   try {
     const page = await browser.newPage();
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    // The bytes that came over the network, as sent (gzipped where the server gzips).
+    let bytes = 0;
+    if (network) {
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', network);
+      cdp.on('Network.loadingFinished', (event) => {
+        bytes += event.encodedDataLength;
+      });
+    }
     await page.evaluateOnNewDocument(`(${markStartBoard})()`);
     await page.goto(url, { waitUntil: 'load' });
-    return await page.evaluate(() => {
+    const paints = await page.evaluate(() => {
       const seen = (type, wanted, time) =>
         new Promise((resolve) => {
           new PerformanceObserver((list) => {
@@ -69,12 +86,25 @@ async function firstPaint(url, rate) {
             }
           }).observe({ type, buffered: true });
         });
-      const hasBoard = document.getElementById('HizukeS') !== null;
+      // The blank page has none; a page whose module makes it may not have it yet.
+      const hasBoard = document.getElementById('HizukeS') !== null || document.querySelector('script[src="pokopon.js"]') !== null;
       return Promise.all([
         seen('paint', (e) => e.name === 'first-contentful-paint', (e) => e.startTime),
         hasBoard ? seen('element', (e) => e.identifier === 'start-board', (e) => e.renderTime || e.loadTime) : null,
-      ]).then(([contentful, board]) => ({ contentful, board }));
+      ]).then(([contentful, board]) => {
+        // What had come over the network (headers and bodies as sent) when the board was painted.
+        const at = board ?? contentful;
+        const painted = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+          .filter((e) => e.responseEnd <= at)
+          .reduce((sum, e) => sum + e.transferSize, 0);
+        return { contentful, board, painted };
+      });
     });
+    // A first view: the page until its form is shown (the plain page's is from the start).
+    if (paints.board !== null) {
+      await page.waitForSelector('#Form1[data-seed]');
+    }
+    return { ...paints, bytes };
   } finally {
     await browser.close();
   }
@@ -242,16 +272,28 @@ const game = await startServer(pageFolder);
 const plainFolder = await elementsAsPlainPage(game.url);
 const plain = await startServer(plainFolder);
 const before = beforeFolder ? await startServer(beforeFolder) : null;
+// The same folders gzipped, as a web server sends them over a mobile network.
+const zipped = {
+  blank: await startServer(blankFolder, { gzip: true }),
+  plain: await startServer(plainFolder, { gzip: true }),
+  ...(beforeFolder ? { before: await startServer(beforeFolder, { gzip: true }) } : {}),
+  game: await startServer(pageFolder, { gzip: true }),
+};
 try {
   // The first paints at the CPU's speed and slowed six times (a low-end Chromebook or phone),
-  // each page in turn, beside a build from before where one is given.
+  // and on a mobile network, each page in turn, beside a build from before where one is given.
   const pages = { blank, plain, ...(before ? { before } : {}), game };
+  const profiles = {
+    'CPU ×1': { rate: 1, servers: pages },
+    'CPU ×6': { rate: 6, servers: pages },
+    'mobile network, gzip': { rate: 1, network: mobileNetwork, servers: zipped },
+  };
   const paintsAt = {};
-  for (const rate of [1, 6]) {
-    paintsAt[rate] = Object.fromEntries(Object.keys(pages).map((name) => [name, []]));
+  for (const [profile, { rate, network, servers }] of Object.entries(profiles)) {
+    paintsAt[profile] = Object.fromEntries(Object.keys(servers).map((name) => [name, []]));
     for (let i = 0; i < paintRuns; ++i) {
-      for (const [name, server] of Object.entries(pages)) {
-        paintsAt[rate][name].push(await firstPaint(server.url, rate));
+      for (const [name, server] of Object.entries(servers)) {
+        paintsAt[profile][name].push(await firstPaint(server.url, rate, network));
       }
     }
   }
@@ -281,14 +323,22 @@ try {
     ['first contentful paint', 'contentful'],
     ['start board painted', 'board'],
   ]) {
-    for (const [rate, paints] of Object.entries(paintsAt)) {
+    for (const [profile, paints] of Object.entries(paintsAt)) {
       const medians = Object.fromEntries(
         Object.entries(paints).map(([name, values]) => [name, values[0][key] === null ? null : median(values.map((v) => v[key]))]),
       );
       console.log(
-        `| ${what}, CPU ×${rate} | ${Object.values(medians).map((v) => (v === null ? '' : ms(v, 1))).join(' | ')} | ${(medians.game / medians.plain).toFixed(2)} |`,
+        `| ${what}, ${profile} | ${Object.values(medians).map((v) => (v === null ? '' : ms(v, 1))).join(' | ')} | ${(medians.game / medians.plain).toFixed(2)} |`,
       );
     }
+  }
+  const viewed = paintsAt['mobile network, gzip'];
+  for (const [what, key] of [
+    ['bytes come when the start board is painted, gzip', 'painted'],
+    ["a first view's bytes (the form shown), gzip", 'bytes'],
+  ]) {
+    const bytes = Object.fromEntries(Object.entries(viewed).map(([name, values]) => [name, median(values.map((v) => v[key]))]));
+    console.log(`| ${what} | ${Object.values(bytes).map((b) => `${b} B`).join(' | ')} | ${(bytes.game / bytes.plain).toFixed(2)} |`);
   }
   console.log('');
   console.log(`| Chromium, medians | blank page, one canvas | the game | game / blank |`);
@@ -326,5 +376,8 @@ try {
   await game.stop();
   await plain.stop();
   await before?.stop();
+  for (const server of Object.values(zipped)) {
+    await server.stop();
+  }
   await rm(plainFolder, { recursive: true, force: true });
 }

@@ -19,9 +19,10 @@ constexpr std::array<const char*, 11> Faces = {
 };
 
 // Before those for a fixed-pitch family, so that a board wraps where it wraps on the desktops: the
-// fixed-pitch Japanese faces of Windows, macOS, ChromeOS and Android, and Debian.
-constexpr std::array<const char*, 5> FixedPitchFaces = {"MS Gothic", "Osaka-Mono", "Noto Sans Mono CJK JP",
-                                                        "IPAGothic", "TakaoGothic"};
+// fixed-pitch Japanese faces of Windows, macOS, ChromeOS and Android, and Debian, then the
+// fixed-pitch face shipped with the page, for a system with none of them.
+constexpr std::array<const char*, 6> FixedPitchFaces = {
+    "MS Gothic", "Osaka-Mono", "Noto Sans Mono CJK JP", "IPAGothic", "TakaoGothic", "Pokopon Gothic"};
 
 // CSS quotes a family in double quotes; a quote or a backslash inside is escaped.
 void AppendQuoted(std::string& list, std::string_view family) {

@@ -1,7 +1,9 @@
-// The page's web font: it draws every character it was cut to exactly as the installed IPA face it
-// was cut from, every control's font list ends in it, it has every character the page shows; it is
-// not fetched where a Japanese face is installed, and on a system without one it is loaded before
-// the first show and the page's texts are drawn in it.
+// The page's web fonts: each draws every character it was cut to exactly as the installed IPA face
+// it was cut from; every control's font list ends in the proportional one, which has every
+// character the page shows, and the boards' fixed-pitch family in the fixed-pitch one, which has
+// every character the boards show. No font is fetched where a Japanese face is installed, and on a
+// system without one the letters' face is loaded before the first show and the page's texts are
+// drawn in the shipped faces, each in the one of its pitch.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -28,7 +30,7 @@ function shippedFaces() {
   }
   return faces;
 }
-const original = { 'Pokopon P Gothic': 'IPAPGothic' };
+const original = { 'Pokopon P Gothic': 'IPAPGothic', 'Pokopon Gothic': 'IPAGothic' };
 
 // The font files the page has fetched.
 const fontsFetched = (page) =>
@@ -61,17 +63,26 @@ for (const name of browserNames) {
       }
     });
 
-    test('one face is shipped, cut to the game characters', () => {
+    test('a proportional and a fixed-pitch face are shipped, cut to the characters they show', () => {
       const faces = shippedFaces();
       assert.deepEqual(
         faces.map((f) => f.family),
-        ['Pokopon P Gothic'],
+        ['Pokopon P Gothic', 'Pokopon Gothic'],
       );
-      const pGothic = faces.find((f) => f.family === 'Pokopon P Gothic').text;
-      for (const shown of ['ぽこぽん', '設定', '開始', '終了', 'Ｆ', '９', '残り時間', 'お知らせ', '講評', '神', 'はい', 'いいえ']) {
-        for (const c of shown) {
-          assert.ok(pGothic.includes(c), `${c} of ${shown} is missing from Pokopon P Gothic`);
+      const texts = {
+        'Pokopon P Gothic': ['ぽこぽん', '設定', '開始', '終了', 'Ｆ', '９', '残り時間', 'お知らせ', '講評', '神', 'はい', 'いいえ'],
+        // The boards' labels only: their captions, scores and comments.
+        'Pokopon Gothic': ['ぽこぽん', 'モグラたたき', 'おつかれさまでした', 'あなたの成績：', '講評', '123 ポイント', '神'],
+      };
+      for (const [family, shown] of Object.entries(texts)) {
+        const text = faces.find((f) => f.family === family).text;
+        for (const c of shown.join('')) {
+          assert.ok(text.includes(c), `${c} is missing from ${family}`);
         }
+      }
+      const fixed = faces.find((f) => f.family === 'Pokopon Gothic').text;
+      for (const c of '設定開始終了Ｆ９残') {
+        assert.ok(!fixed.includes(c), `${c}, shown in no fixed-pitch family, is in Pokopon Gothic`);
       }
     });
 
@@ -145,17 +156,17 @@ for (const name of browserNames) {
   describe(`a system without Japanese faces, in ${name}`, () => {
     const served = servedTo(name, pageFolder, { fonts: 'latin' });
 
-    test('the page draws its texts in the shipped face, loaded before its first show', async () => {
+    test('the page draws its texts in the shipped faces, each in the one of its pitch, the letters\' loaded before its first show', async () => {
       const page = await served.browser.newPage();
       await page.goto(served.server.url);
       await page.waitForSelector('#Form1[data-seed]');
-      assert.deepEqual(
-        await page.evaluate(() => [...document.fonts].map((f) => `${f.family.replaceAll('"', '')} ${f.status}`)),
-        ['Pokopon P Gothic loaded'],
-      );
-      assert.deepEqual(await fontsFetched(page), ['pokopon-pgothic.woff2']);
-      // A text's width in the element's own font list, and in the shipped face alone or in no
-      // Japanese face at all: the proportional face's widths are its own.
+      const status = () => page.evaluate(() => [...document.fonts].map((f) => `${f.family.replaceAll('"', '')} ${f.status}`));
+      assert.ok((await status()).includes('Pokopon P Gothic loaded'), (await status()).join(', '));
+      await page.evaluate(() => document.fonts.ready);
+      assert.deepEqual(await status(), ['Pokopon P Gothic loaded', 'Pokopon Gothic loaded']);
+      assert.deepEqual((await fontsFetched(page)).sort(), ['pokopon-gothic.woff2', 'pokopon-pgothic.woff2']);
+      // A text's width in the element's own font list, and in the shipped face of its pitch alone
+      // or in no Japanese face at all: each face's widths are its own.
       const widths = await page.evaluate(async () => {
         const context = document.createElement('canvas').getContext('2d');
         const out = [];
@@ -168,14 +179,20 @@ for (const name of browserNames) {
             context.font = `${size} ${family}`;
             return context.measureText(text).width;
           };
-          await document.fonts.load(`${size} "Pokopon P Gothic"`, text);
-          out.push({ id, own: width(style.fontFamily), shipped: width('"Pokopon P Gothic"'), none: width('sans-serif') });
+          const face = style.fontFamily.includes('"Pokopon Gothic"') ? '"Pokopon Gothic"' : '"Pokopon P Gothic"';
+          await document.fonts.load(`${size} ${face}`, text);
+          out.push({ id, face, own: width(style.fontFamily), shipped: width(face), none: width('sans-serif') });
         }
         return out;
       });
-      for (const { id, own, shipped, none } of widths) {
+      for (const { id, face, own, shipped, none } of widths) {
         assert.ok(Math.abs(own - shipped) < 0.01 && Math.abs(own - none) > 1, `${id}: ${own} ${shipped} ${none}`);
       }
+      // The boards' labels in the fixed-pitch face, the rest in the proportional one.
+      assert.deepEqual(
+        widths.map(({ id, face }) => `${id} ${face}`),
+        ['HizukeS "Pokopon Gothic"', 'StartMessage "Pokopon Gothic"', 'SetteiMenu "Pokopon P Gothic"', 'IntroPanel "Pokopon P Gothic"'],
+      );
       await page.close();
     });
   });

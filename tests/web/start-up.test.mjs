@@ -1,4 +1,5 @@
-// Never a blank page: the page says it is loading before any script has run, and where the game
+// Never a blank page: the page shows its form before any script has run and says it is loading
+// where its module is late, and where the game
 // cannot start (its module missing or cut short, its script missing, a trap while it starts, a
 // sandboxed frame that keeps it from fetching its own files) it says so, with a button that loads
 // it again.
@@ -84,7 +85,14 @@ for (const name of browserNames) {
         try {
           await page.goto(c.server.url + (c.open ?? ''));
           if (c.loading) {
-            const status = await statusOf(page);
+            // The form is the page's own: it shows at once, and the line comes over it once the
+            // module is late.
+            assert.equal(await page.$eval('#KokubanS', (e) => !e.hidden && e.getBoundingClientRect().height > 0), true);
+            let status = null;
+            for (let tries = 0; tries < 200 && !status?.shown; ++tries) {
+              status = await statusOf(page);
+              await new Promise((resolve) => setTimeout(resolve, 50));
+            }
             assert.deepEqual(status, { text: 'ぽこぽんを読み込んでいます…', reload: false, shown: true });
             return;
           }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace pokopon {
 
@@ -27,17 +26,12 @@ template <class Top> int LeastHeight(int height, Top top) {
 
 ControlSize RoomForPanels() {
     ControlSize room{0, 0};
-    for (const std::string_view name : {"SetteiPanel", "KokubanS", "KokubanE"}) {
-        const DesignPlace& place = DesignOf(name).Place;
+    for (const FirstShowPlace& shown : FirstShowPlaces) {
+        const DesignPlace& place = DesignOf(NameOf(shown.Placed)).Place;
         room.Width = std::max(room.Width, place.Width);
-        room.Height = std::max(room.Height, LeastHeight(place.Height, [&](int h) {
-                                   return static_cast<int>(h * BoardsCentreHeight - place.Height / 2);
-                               }));
+        room.Height = std::max(room.Height,
+                               LeastHeight(place.Height, [&](int h) { return shown.Top(h, place.Height); }));
     }
-    const DesignPlace& intro = DesignOf("IntroPanel").Place;
-    room.Width = std::max(room.Width, intro.Width);
-    room.Height = std::max(room.Height,
-                           LeastHeight(intro.Height, [](int h) { return static_cast<int>(h * IntroPanelTop); }));
     return room;
 }
 

@@ -102,19 +102,14 @@ void FormLogic::FormShow(ControlSize clientArea, Scale scale) {
 void FormLogic::PlaceBoards() {
     const int w = playfield_.FieldWidth();
     const int h = playfield_.FieldHeight();
-    const auto place = [&](std::size_t i, int left, int top) {
-        const ControlSize size = controls_.SizeOf(PlacedControls[i]);
-        controls_.Move(PlacedControls[i], left, top);
+    for (std::size_t i = 0; i < FirstShowPlaces.size(); ++i) {
+        const FirstShowPlace& p = FirstShowPlaces[i];
+        const ControlSize size = controls_.SizeOf(p.Placed);
+        const int left = p.Left(w, size.Width);
+        const int top = p.Top(h, size.Height);
+        controls_.Move(p.Placed, left, top);
         placed_[i] = {left, top, left + size.Width, top + size.Height};
-    };
-    const auto centre = [&](std::size_t i) {
-        const ControlSize size = controls_.SizeOf(PlacedControls[i]);
-        place(i, w / 2 - size.Width / 2, static_cast<int>(h * BoardsCentreHeight - size.Height / 2));
-    };
-    centre(0);
-    place(1, w / 2 - controls_.SizeOf(Control::IntroPanel).Width / 2, static_cast<int>(h * IntroPanelTop));
-    centre(2);
-    centre(3);
+    }
 }
 
 bool FormLogic::BoardsFit() const {

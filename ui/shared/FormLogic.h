@@ -21,6 +21,26 @@ namespace pokopon {
 inline constexpr double BoardsCentreHeight = 0.8 * 0.5;
 inline constexpr double IntroPanelTop = 0.9;
 
+// Where the first show puts a board or panel in a field of the client area's size: across, its
+// centre on the field's; down, its centre (or else its top) at `Fraction` of the field's height.
+// Each half is a whole unit, truncated, as is the top. The page writes these as CSS too.
+struct FirstShowPlace {
+    Control Placed;
+    double Fraction;
+    bool CentredDown;
+
+    [[nodiscard]] constexpr int Left(int fieldWidth, int width) const { return fieldWidth / 2 - width / 2; }
+    [[nodiscard]] constexpr int Top(int fieldHeight, int height) const {
+        return static_cast<int>(fieldHeight * Fraction - (CentredDown ? height / 2 : 0));
+    }
+};
+inline constexpr std::array<FirstShowPlace, 4> FirstShowPlaces = {{
+    {Control::SetteiPanel, BoardsCentreHeight, true},
+    {Control::IntroPanel, IntroPanelTop, false},
+    {Control::KokubanS, BoardsCentreHeight, true},
+    {Control::KokubanE, BoardsCentreHeight, true},
+}};
+
 // The window's handlers, written once for every platform over FormControls. Each platform's
 // TForm1 creates its controls and forwards their events here. Every handler stops what it throws
 // and shows it in the error box.
@@ -108,10 +128,8 @@ class FormLogic : private SoundOps {
     Playfield playfield_;
     int tonesPlaying_ = 0;
     std::array<bool, EventCount> running_{};
-    // The controls that PlaceBoards places, in the first show's order, and where it put them.
-    static constexpr std::array<Control, 4> PlacedControls = {Control::SetteiPanel, Control::IntroPanel,
-                                                              Control::KokubanS, Control::KokubanE};
-    std::array<TRect, PlacedControls.size()> placed_{};
+    // Where PlaceBoards put each of FirstShowPlaces.
+    std::array<TRect, FirstShowPlaces.size()> placed_{};
     // A start has placed the time panel.
     bool gameStarted_ = false;
     std::deque<Held> held_;

@@ -1,20 +1,16 @@
 #pragma once
 
-// What the page's form script (form.js) does for the form: it makes the controls and reads and
-// sets them, by the names of the form's design.
+// What the page's form script (form.js) does for the form: it listens to the controls and reads
+// and sets them, by the names of the form's design.
 
 extern "C" {
 
-// The page itself: its title and colours, the menu bar and the client area below it.
-void pokopon_form_page(const char* caption, const char* background, const char* font);
-void pokopon_form_menu(int index, const char* name, const char* caption, const char* font);
-// One control of the design, by its index there; `labelFor` names the control a label speaks for.
-void pokopon_form_control(int index, const char* name, int kind, const char* parent, int left, int top,
-                          int width, int height, int visible, const char* background, const char* font,
-                          const char* color, int centre, int middle, int wrap, const char* caption,
-                          const char* labelFor);
-void pokopon_form_radio_item(const char* group, int index, const char* caption, int left, int top, int width,
-                             int height);
+// The form's elements are in the page as its first show leaves them (FirstShowMarkup), each by its
+// control's name: the module takes them over. The page itself, its menu bar's items by their place
+// there, and each control of the design by its index there.
+void pokopon_form_page();
+void pokopon_form_menu(int index, const char* name);
+void pokopon_form_control(int index, const char* name, int kind);
 // Listens to the page and, once the letters' face is there, shows the form (pokopon_shown): an
 // installed face, or else the shipped face of `letterFont`, loaded first.
 void pokopon_form_start(const char* letterFont);
@@ -29,8 +25,6 @@ double pokopon_form_pixel_ratio();
 // them: its own pixels are then the form's units.
 void pokopon_form_available(int* widthAndHeight);
 void pokopon_form_zoom(double factor);
-// A control read out by screen readers: `label` names it, `live` has its changes read out.
-void pokopon_form_accessible(const char* name, const char* label, int live);
 
 void pokopon_form_set_caption(const char* name, const char* text);
 void pokopon_form_set_visible(const char* name, int visible);

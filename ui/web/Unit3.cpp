@@ -34,45 +34,9 @@ constexpr std::uint16_t TabKey = 0x09;
 // A page cannot end itself: what it shows instead, with a way to play again.
 constexpr const char* ClosedText = "ゲームを終了しました。";
 constexpr const char* PlayAgainCaption = "もう一度あそぶ";
-// What a screen reader calls the playfield.
-constexpr const char* PlayfieldLabel = "もぐらの出る畑";
 
 std::string Text(std::string_view text) {
     return std::string(text);
-}
-
-// CSS's own names for the system colours the design uses, else the colour itself.
-std::string CssColor(TColor color) {
-    if (IsSystemColor(color)) {
-        return color == ButtonFaceColor ? "ButtonFace" : "WindowText";
-    }
-    static constexpr const char* Hex = "0123456789abcdef";
-    std::string css = "#";
-    for (const unsigned channel : {color & 0xFFu, (color >> 8) & 0xFFu, (color >> 16) & 0xFFu}) {
-        css += Hex[channel >> 4];
-        css += Hex[channel & 0xFu];
-    }
-    return css;
-}
-
-std::string CssFontOf(const FontSpec& font) {
-    return CssFont(font, font.PixelSize);
-}
-
-// The control a label names: the one whose name begins as the label's does ("PokCountLabel" speaks
-// for "PokCountEdit"), of a kind that takes the focus.
-std::string LabelledBy(const ControlDesign& label) {
-    constexpr std::string_view suffix = "Label";
-    if (label.Kind != ControlKind::Label || !label.Name.ends_with(suffix)) {
-        return {};
-    }
-    const std::string_view stem = label.Name.substr(0, label.Name.size() - suffix.size());
-    for (const ControlDesign& other : ControlDesigns()) {
-        if (other.TabOrder && other.Name != label.Name && other.Name.starts_with(stem)) {
-            return Text(other.Name);
-        }
-    }
-    return {};
 }
 
 // The letter after the caption's &, upper case; none where it has no mnemonic.
@@ -114,43 +78,18 @@ std::uint32_t TForm1::PageSeed() {
 TForm1::TForm1() : FormClocks(logic_) {
     panelShown_ = DesignOf(NameOf(Control::SetteiPanel)).Visible;
     MakeControls();
-    pokopon_form_start(CssFontOf(LetterFont()).c_str());
+    pokopon_form_start(CssFont(LetterFont(), LetterFont().PixelSize).c_str());
 }
 
 void TForm1::MakeControls() {
-    const FormDesign& form = Form1Design();
-    pokopon_form_page(Text(form.Caption).c_str(), CssColor(form.Color).c_str(), CssFontOf(form.Font).c_str());
+    pokopon_form_page();
     for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
-        pokopon_form_menu(static_cast<int>(i), Text(MenuDesigns[i].Name).c_str(),
-                          Text(MenuDesigns[i].Caption).c_str(), CssFontOf(form.Font).c_str());
+        pokopon_form_menu(static_cast<int>(i), Text(MenuDesigns[i].Name).c_str());
     }
     const std::span<const ControlDesign> designs = ControlDesigns();
     for (std::size_t i = 0; i < designs.size(); ++i) {
-        const ControlDesign& d = designs[i];
-        // A panel paints its colour, its parent's where it has none of its own, over what lies
-        // beneath it; other controls show their parent through them.
-        const std::optional<TColor> fill = d.Kind == ControlKind::Panel ? ShownColor(d) : d.Color;
-        const std::string background = fill ? CssColor(*fill) : "";
-        pokopon_form_control(
-            static_cast<int>(i), Text(d.Name).c_str(), static_cast<int>(d.Kind),
-            Text(NameOf(d.Parent)).c_str(), d.Place.Left, d.Place.Top, d.Place.Width, d.Place.Height,
-            d.Visible ? 1 : 0, background.c_str(), CssFontOf(d.Font).c_str(), CssColor(d.FontColor).c_str(),
-            d.Layout.Horizontal == HorizontalAlign::Centre ? 1 : 0, d.Layout.VerticalCentre ? 1 : 0,
-            d.Layout.WordWrap ? 1 : 0, ShownCaption(d, d.Caption).c_str(), LabelledBy(d).c_str());
-        if (d.Kind == ControlKind::RadioGroup) {
-            for (int item = 0; item < RadioGroup1ItemCount; ++item) {
-                const TRect place = RadioItemPlace(item, RadioGroup1ItemCount,
-                                                   {d.Place.Width, d.Place.Height}, d.Font.PixelSize);
-                pokopon_form_radio_item(Text(d.Name).c_str(), item, Text(RadioGroup1Item(item)).c_str(),
-                                        place.Left, place.Top, place.Width(), place.Height());
-            }
-            SetItemIndex(RadioGroup1DesignIndex);
-        }
+        pokopon_form_control(static_cast<int>(i), Text(designs[i].Name).c_str(), static_cast<int>(designs[i].Kind));
     }
-    // The remaining time and the results are read out as they change.
-    pokopon_form_accessible(Text(NameOf(Control::TimePanel)).c_str(), "", 1);
-    pokopon_form_accessible(Text(NameOf(Control::KokubanE)).c_str(), "", 1);
-    pokopon_form_accessible("DispImage", PlayfieldLabel, 0);
 }
 
 // ---- events -----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// The form's half in the browser: the page's elements, made as the module asks from the form's
-// design, and their events passed on to it (ui/web/PageHost.h, main.cpp). Every element is named
-// (its id) as the control it stands for; the rules stay in the module.
+// The form's half in the browser: the page's elements, which the page holds as the form's first
+// show leaves them (ui/web/FirstShowMarkup), taken over as the module asks, and their events
+// passed on to it (ui/web/PageHost.h, main.cpp). Every element is named (its id) as the control it
+// stands for; the rules stay in the module.
 mergeInto(LibraryManager.library, {
   // The text element that a touch screen's keyboard types into, out of sight: each character it
   // commits is handed to the module as one key press (pokopon_text), and the element is emptied
@@ -23,20 +24,7 @@ mergeInto(LibraryManager.library, {
       return navigator.maxTouchPoints > 0 || matchMedia('(any-pointer: coarse)').matches;
     },
 
-    make: function () {
-      const entry = document.createElement('input');
-      entry.id = 'TouchKeys';
-      entry.type = 'text';
-      entry.className = 'touchkeys';
-      // Focused by a tap or a round's start, never by Tab.
-      entry.tabIndex = -1;
-      entry.setAttribute('inputmode', 'text');
-      entry.setAttribute('autocapitalize', 'off');
-      entry.setAttribute('autocorrect', 'off');
-      entry.setAttribute('autocomplete', 'off');
-      entry.setAttribute('enterkeyhint', 'done');
-      entry.spellcheck = false;
-      entry.setAttribute('aria-label', 'キー入力');
+    takeOver: function (entry) {
       entry.addEventListener('compositionstart', function () {
         PokoponTouch.composing = true;
         PokoponTouch.counted = PokoponTouch.held.size > 0;
@@ -75,7 +63,6 @@ mergeInto(LibraryManager.library, {
       PokoponTouch.held = new Set();
       // A key let go in another window sends no keyup here.
       addEventListener('blur', function () { PokoponTouch.held.clear(); });
-      return entry;
     },
 
     commit: function (text, composing) {
@@ -123,11 +110,8 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  $PokoponForm__deps: ['$PokoponCaption', '$PokoponTouch', 'malloc', 'free'],
+  $PokoponForm__deps: ['$PokoponTouch', 'malloc', 'free'],
   $PokoponForm: {
-    // The controls by their place in the design, for the events to name them by.
-    byIndex: [],
-
     element: function (name) {
       return document.getElementById(UTF8ToString(name));
     },
@@ -166,13 +150,6 @@ mergeInto(LibraryManager.library, {
       client.style.bottom = 'auto';
       client.style.width = Math.floor(form.clientWidth / PokoponForm.zoom) + 'px';
       client.style.height = Math.floor((form.clientHeight - bar) / PokoponForm.zoom) + 'px';
-    },
-
-    place: function (element, left, top, width, height) {
-      element.style.left = left + 'px';
-      element.style.top = top + 'px';
-      element.style.width = width + 'px';
-      element.style.height = height + 'px';
     },
 
     // The text a control shows: a panel's in its caption, which its controls do not replace.
@@ -217,91 +194,36 @@ mergeInto(LibraryManager.library, {
     // last in every list), and the letters wait for it then. Where an installed face has the
     // text, it is a whole Japanese face, with the letters too, and nothing is fetched.
     letterFaceReady: function (letterFont) {
-      // The first show reads the client area's size straight after: its layout, done here.
+      // The first show reads the client area's size straight after: its layout, done here where
+      // the browser has not laid the page's form out while the module loaded.
       document.getElementById('ClientArea').getBoundingClientRect();
       if (!document.fonts || document.fonts.status !== 'loading') return Promise.resolve();
       return document.fonts.load(letterFont, '\uFF26\uFF10').catch(function () {});
     },
   },
 
-  pokopon_form_page__deps: ['$PokoponForm'],
-  pokopon_form_page: function (caption, background, font) {
-    document.title = UTF8ToString(caption);
-    // The form's font for the boxes too, as a Japanese desktop's boxes have their Japanese face.
-    document.body.style.font = UTF8ToString(font);
-    const form = document.createElement('div');
-    form.id = 'Form1';
-    form.tabIndex = -1;
-    form.setAttribute('aria-label', UTF8ToString(caption));
-    form.style.background = UTF8ToString(background);
-    form.style.font = UTF8ToString(font);
-    const bar = document.createElement('div');
-    bar.id = 'MainMenu';
-    bar.setAttribute('role', 'menubar');
-    const client = document.createElement('div');
-    client.id = 'ClientArea';
-    const keys = PokoponTouch.make();
-    keys.style.font = UTF8ToString(font);
-    form.append(bar, client, keys);
-    form.addEventListener('click', PokoponForm.tapped);
-    document.body.append(form);
+  pokopon_form_page__deps: ['$PokoponForm', '$PokoponTouch'],
+  pokopon_form_page: function () {
+    PokoponTouch.takeOver(document.getElementById('TouchKeys'));
+    document.getElementById('Form1').addEventListener('click', PokoponForm.tapped);
   },
 
-  pokopon_form_menu__deps: ['$PokoponForm'],
-  pokopon_form_menu: function (index, name, caption, font) {
-    const item = document.createElement('button');
-    item.type = 'button';
-    item.id = UTF8ToString(name);
-    item.className = 'menuitem';
-    item.setAttribute('role', 'menuitem');
-    // As on a desktop's menu bar, Tab passes it by; its letter with Alt chooses it.
-    item.tabIndex = -1;
-    item.style.font = UTF8ToString(font);
-    const key = PokoponCaption.render(item, UTF8ToString(caption));
-    if (key) item.setAttribute('aria-keyshortcuts', 'Alt+' + key);
+  pokopon_form_menu: function (index, name) {
+    const item = document.getElementById(UTF8ToString(name));
     // A click leaves the focus where it was, so that the game's keys still come to the window.
     item.addEventListener('mousedown', function (event) { event.preventDefault(); });
     item.addEventListener('click', function () { _pokopon_menu_click(index); });
-    document.getElementById('MainMenu').append(item);
   },
 
   pokopon_form_control__deps: ['$PokoponForm'],
-  pokopon_form_control: function (index, name, kind, parent, left, top, width, height, visible, background, font,
-    color, centre, middle, wrap, caption, labelFor) {
+  pokopon_form_control: function (index, name, kind) {
     // The kinds of ControlKind, in its order.
-    const Image = 0, Panel = 1, Label = 2, Edit = 3, RadioGroup = 4, Button = 5, CheckBox = 6;
-    const id = UTF8ToString(name);
-    const text = UTF8ToString(caption);
-    let element;
+    const Edit = 3, Button = 5, CheckBox = 6;
+    const element = document.getElementById(UTF8ToString(name));
+    // The pictures the playfield is painted from are the module's, with no element.
+    if (!element) return;
     switch (kind) {
-      case Image:
-        // Only the visible playfield is on the page; the pictures it is painted from are the module's.
-        if (id !== 'DispImage') return;
-        element = document.createElement('canvas');
-        element.className = 'image';
-        break;
-      case Panel:
-      case Label: {
-        const label = UTF8ToString(labelFor);
-        element = document.createElement(label ? 'label' : 'div');
-        element.className = kind === Panel ? 'panel' : 'label';
-        if (label) element.htmlFor = label;
-        const shown = document.createElement('span');
-        shown.className = 'caption';
-        shown.textContent = text;
-        element.append(shown);
-        if (centre) element.classList.add('centre');
-        if (middle) element.classList.add('middle');
-        if (wrap) element.classList.add('wrap');
-        break;
-      }
       case Edit:
-        element = document.createElement('input');
-        element.type = 'text';
-        element.className = 'edit';
-        element.value = text;
-        element.autocomplete = 'off';
-        element.spellcheck = false;
         element.addEventListener('paste', function (event) {
           PokoponForm.keepFirstLine(element, event, event.clipboardData.getData('text/plain'));
         });
@@ -310,67 +232,14 @@ mergeInto(LibraryManager.library, {
           PokoponForm.keepFirstLine(element, event, event.dataTransfer.getData('text/plain'));
         });
         break;
-      case RadioGroup: {
-        element = document.createElement('div');
-        element.className = 'group';
-        element.setAttribute('role', 'radiogroup');
-        element.setAttribute('aria-labelledby', id + 'Caption');
-        const frame = document.createElement('div');
-        frame.className = 'frame';
-        const shown = document.createElement('span');
-        shown.className = 'groupcaption';
-        shown.id = id + 'Caption';
-        shown.textContent = text;
-        element.append(frame, shown);
-        break;
-      }
-      case Button: {
-        element = document.createElement('button');
-        element.type = 'button';
-        element.className = 'button';
-        const key = PokoponCaption.render(element, text);
-        if (key) element.setAttribute('aria-keyshortcuts', 'Alt+' + key);
+      case Button:
         element.addEventListener('click', function () { _pokopon_control_click(index); });
         break;
-      }
       case CheckBox:
-        // Its caption does not show at the design's width: the label beside it says what it is for.
-        element = document.createElement('input');
-        element.type = 'checkbox';
-        element.className = 'check';
-        element.title = text;
         element.addEventListener('change', function () { _pokopon_control_click(index); });
         break;
-      default:
-        return;
     }
-    element.id = id;
-    PokoponForm.place(element, left, top, width, height);
-    element.style.font = UTF8ToString(font);
-    element.style.color = UTF8ToString(color);
-    const fill = UTF8ToString(background);
-    if (fill) element.style.background = fill;
-    element.hidden = !visible;
     element.addEventListener('dblclick', function () { _pokopon_control_dblclick(index); });
-    const into = UTF8ToString(parent);
-    (into ? document.getElementById(into) : document.getElementById('ClientArea')).append(element);
-    PokoponForm.byIndex[index] = element;
-  },
-
-  pokopon_form_radio_item__deps: ['$PokoponForm'],
-  pokopon_form_radio_item: function (group, index, caption, left, top, width, height) {
-    const name = UTF8ToString(group);
-    const item = document.createElement('label');
-    item.className = 'item';
-    PokoponForm.place(item, left, top, width, height);
-    const button = document.createElement('input');
-    button.type = 'radio';
-    button.name = name;
-    button.id = 'RadioItem' + index;
-    const shown = document.createElement('span');
-    shown.textContent = UTF8ToString(caption);
-    item.append(button, shown);
-    document.getElementById(name).append(item);
   },
 
   pokopon_form_start__deps: ['$PokoponForm'],
@@ -424,19 +293,6 @@ mergeInto(LibraryManager.library, {
   pokopon_form_zoom: function (factor) {
     PokoponForm.zoom = factor;
     PokoponForm.zoomClientArea();
-  },
-
-  pokopon_form_accessible: function (name, label, live) {
-    const element = document.getElementById(UTF8ToString(name));
-    const text = UTF8ToString(label);
-    if (text) {
-      element.setAttribute('role', 'img');
-      element.setAttribute('aria-label', text);
-    }
-    if (live) {
-      element.setAttribute('aria-live', 'polite');
-      element.setAttribute('aria-atomic', 'true');
-    }
   },
 
   pokopon_form_set_caption__deps: ['$PokoponForm'],
@@ -504,7 +360,7 @@ mergeInto(LibraryManager.library, {
     PokoponForm.element(name).focus({ preventScroll: true });
   },
 
-  pokopon_form_closed__deps: ['$PokoponForm'],
+  pokopon_form_closed__deps: ['$PokoponCaption'],
   pokopon_form_closed: function (caption, text, again) {
     document.getElementById('Form1').hidden = true;
     const board = document.createElement('div');

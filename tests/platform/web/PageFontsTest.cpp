@@ -35,6 +35,18 @@ TEST(PageFonts, KeepTheFormsPitchInTheFacesThatStandIn) {
     }
 }
 
+// The shipped fixed-pitch face comes after every installed fixed-pitch face and before the
+// proportional faces, so that it is fetched where no fixed-pitch face is installed; a proportional
+// family never names it.
+TEST(PageFonts, NameTheShippedFixedPitchFaceOnlyForAFixedPitchFamily) {
+    const std::string fixed = CssFamilies("HG創英角ﾎﾟｯﾌﾟ体");
+    const std::size_t shipped = fixed.find("\"Pokopon Gothic\"");
+    ASSERT_NE(shipped, std::string::npos) << fixed;
+    EXPECT_LT(fixed.find("\"TakaoGothic\""), shipped) << fixed;
+    EXPECT_LT(shipped, fixed.find("\"MS PGothic\"")) << fixed;
+    EXPECT_EQ(CssFamilies("HGP創英角ﾎﾟｯﾌﾟ体").find("\"Pokopon Gothic\""), std::string::npos);
+}
+
 TEST(PageFonts, EscapeWhatWouldEndTheQuotedName) {
     EXPECT_EQ(CssFamilies("a\"b\\c").substr(0, 9), "\"a\\\"b\\\\c\"");
 }

@@ -6,8 +6,11 @@ import { fileURLToPath } from 'node:url';
 
 const script = fileURLToPath(new URL('server.mjs', import.meta.url));
 
-export async function startServer(folder) {
-  const child = spawn(process.execPath, [script, folder], { stdio: ['ignore', 'pipe', 'inherit'] });
+// `gzip`: what is not compressed already is served gzipped, as a web server would.
+export async function startServer(folder, { gzip = false } = {}) {
+  const child = spawn(process.execPath, [script, folder, ...(gzip ? ['--gzip'] : [])], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
   const port = await new Promise((resolvePort, reject) => {
     let seen = '';
     child.stdout.on('data', (chunk) => {

@@ -1,13 +1,17 @@
 // A static file server for the page's tests and benchmarks, on 127.0.0.1 at a port the system
-// picks: `node server.mjs FOLDER` prints "port N" once it listens, and serves FOLDER until it is
-// ended. Nothing is kept between requests, so a stopped server leaves the page only what the
-// browser itself kept.
+// picks: `node server.mjs FOLDER [--gzip]` prints "port N" once it listens, and serves FOLDER until
+// it is ended. Nothing is kept between requests, so a stopped server leaves the page only what the
+// browser itself kept. With --gzip, what is not compressed already goes gzipped (-9, as a static
+// server keeps it) to a browser that takes it.
 import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const root = resolve(process.argv[2] ?? '.');
+const gzip = process.argv.includes('--gzip');
+const compressed = new Set(['.png', '.woff2', '.woff']);
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -33,9 +37,22 @@ const server = createServer(async (request, response) => {
     if ((await stat(file)).isDirectory()) {
       file = join(file, 'index.html');
     }
+    const type = types[extname(file)] ?? 'application/octet-stream';
+    if (gzip && !compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      const body = gzipSync(await readFile(file), { level: 9 });
+      response.writeHead(200, {
+        'Content-Type': type,
+        'Content-Encoding': 'gzip',
+        'Content-Length': body.length,
+        'Cache-Control': 'no-cache',
+        Vary: 'Accept-Encoding',
+      });
+      response.end(body);
+      return;
+    }
     const size = (await stat(file)).size;
     response.writeHead(200, {
-      'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+      'Content-Type': type,
       'Content-Length': size,
       'Cache-Control': 'no-cache',
     });
