@@ -126,26 +126,26 @@ void PlayTheRules(Glyphs& glyphs) {
     FormLogic form(ui, [] { return 1u; });
     form.FormShow({1000, 700});
 
-    form.SetteiMenuClick();
+    form.MenuClick(Menu::SetteiMenu);
     Type(ui, "3", "30");
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
     Type(ui, "x", "30");
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
     Type(ui, std::string(2 * ErrorBoxMaxChars, '9') + "x", "30");
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
     Type(ui, "4", "10");
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
 
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     RunUntilIdle(ui, form);
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     ui.RunTimersUntil(ui.NowMs + 8000, [&](TimerId timer) {
         timer == TimerId::Timer1 ? form.Timer1Timer() : form.Timer2Timer();
         return true;
     });
     form.TimePanelDblClick();
 
-    form.QuitMenuClick();
+    form.MenuClick(Menu::QuitMenu);
     form.FormClose([] {});
 
     // The results board of every score, miss count, game length and character set that gives

@@ -47,12 +47,12 @@ std::string_view NameOf(TimerId timer) {
 
 FakeControls::FakeControls() {
     for (const Control control : AllControls) {
-        const ControlDesign& design = DesignOf(NameOf(control));
+        const ControlDesign& design = DesignOf(control);
         Widgets[control] = Widget{std::string(design.Caption), design.Visible, design.Place.Left,
                                   design.Place.Top, ControlSize{design.Place.Width, design.Place.Height}};
     }
-    EditTexts[Edit::PokCountEdit] = std::string(DesignOf("PokCountEdit").Caption);
-    EditTexts[Edit::LimitTimeEdit] = std::string(DesignOf("LimitTimeEdit").Caption);
+    EditTexts[Edit::PokCountEdit] = std::string(DesignOf(Edit::PokCountEdit).Caption);
+    EditTexts[Edit::LimitTimeEdit] = std::string(DesignOf(Edit::LimitTimeEdit).Caption);
     ItemIndexValue = RadioGroup1DesignIndex;
 }
 

@@ -13,7 +13,6 @@
 #include <QtMath>
 
 #include <cstdlib>
-#include <stdexcept>
 
 using namespace pokopon;
 
@@ -35,14 +34,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_
     // The handlers give the window the focus and a click does; Tab moves only among the settings
     // panel's controls.
     setFocusPolicy(Qt::ClickFocus);
-    for (std::size_t i = 0; i < named_.size(); ++i) {
-        const std::string_view name = NameOf(static_cast<Control>(i));
-        named_[i] = ui_.ClientArea->findChild<QLabel*>(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        if (named_[i] == nullptr) {
-            throw std::logic_error("the form has no control " + std::string(name));
-        }
-    }
     ui_.ClientArea->installEventFilter(this);
     ui_.SetteiButton->installEventFilter(this);
     ui_.CancelButton->installEventFilter(this);
@@ -54,14 +45,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_
     KeepRadioGroupOneTabStop();
 
     FormLogic& logic = logic_;
-    for (QAction* item : {ui_.SetteiMenu, ui_.StartMenu, ui_.QuitMenu}) {
-        connect(item, &QAction::triggered, this, [this] { untouched_ = false; });
+    for (const MenuDesign& menu : MenuDesigns) {
+        connect(ui_.Menus[static_cast<std::size_t>(menu.Item)], &QAction::triggered, this,
+                [this, item = menu.Item] {
+                    untouched_ = false;
+                    logic_.MenuClick(item);
+                });
     }
-    connect(ui_.SetteiMenu, &QAction::triggered, this, [&logic] { logic.SetteiMenuClick(); });
-    connect(ui_.StartMenu, &QAction::triggered, this, [&logic] { logic.StartMenuClick(); });
-    connect(ui_.QuitMenu, &QAction::triggered, this, [&logic] { logic.QuitMenuClick(); });
-    connect(ui_.SetteiButton, &QPushButton::clicked, this, [&logic] { logic.SetteiButtonClick(); });
-    connect(ui_.CancelButton, &QPushButton::clicked, this, [&logic] { logic.CancelButtonClick(); });
+    connect(ui_.SetteiButton, &QPushButton::clicked, this, [&logic] { logic.ButtonClick(Button::SetteiButton); });
+    connect(ui_.CancelButton, &QPushButton::clicked, this, [&logic] { logic.ButtonClick(Button::CancelButton); });
     connect(ui_.TimePanel, &Panel::DoubleClicked, this, [&logic] { logic.TimePanelDblClick(); });
     connect(ui_.SakebiCheckBox, &QCheckBox::toggled, this, [this] { SakebiCheckBoxChanged(); });
 }
@@ -133,7 +125,7 @@ void TForm1::FollowScale() {
 // ---- controls ---------------------------------------------------------------------------------
 
 QLabel* TForm1::Widget(Control control) {
-    return named_.at(static_cast<std::size_t>(control));
+    return ui_.Named.at(static_cast<std::size_t>(control));
 }
 
 void TForm1::SetCaption(Control control, const std::string& caption) {
@@ -154,12 +146,11 @@ ControlSize TForm1::SizeOf(Control control) {
 }
 
 std::string TForm1::EditText(Edit edit) {
-    return (edit == Edit::PokCountEdit ? ui_.PokCountEdit : ui_.LimitTimeEdit)->text().toStdString();
+    return ui_.Edits.at(static_cast<std::size_t>(edit))->text().toStdString();
 }
 
 void TForm1::SetEditText(Edit edit, const std::string& text) {
-    (edit == Edit::PokCountEdit ? ui_.PokCountEdit : ui_.LimitTimeEdit)
-        ->setText(QString::fromStdString(text));
+    ui_.Edits.at(static_cast<std::size_t>(edit))->setText(QString::fromStdString(text));
 }
 
 int TForm1::CharacterSetIndex() {
@@ -313,7 +304,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (RouteKey(KeyPressOf(*event), KeyFocus::Window, InGame()) == KeyRoute::Game) {
-        FormKeyDown(VirtualKeyCode(*event));
+        logic_.FormKeyDown(VirtualKeyCode(*event));
     } else {
         QMainWindow::keyPressEvent(event);
     }

@@ -30,13 +30,6 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
 
     // Handlers.
     void FormShow();
-    void FormKeyDown(std::uint16_t key) { logic_.FormKeyDown(key); }
-    void SetteiMenuClick() { logic_.SetteiMenuClick(); }
-    void StartMenuClick() { logic_.StartMenuClick(); }
-    void QuitMenuClick() { logic_.QuitMenuClick(); }
-    void SetteiButtonClick() { logic_.SetteiButtonClick(); }
-    void CancelButtonClick() { logic_.CancelButtonClick(); }
-    void TimePanelDblClick() { logic_.TimePanelDblClick(); }
 
     // The controls, for the handlers.
     void SetCaption(pokopon::Control control, const std::string& caption) override;
@@ -72,8 +65,6 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     void KeepRadioGroupOneTabStop();
 
     FormWidgets ui_;
-    // The controls that the rules name, by their Control.
-    std::array<QLabel*, pokopon::ControlCount> named_{};
     pokopon::FormLogic logic_{*this, pokopon::FormLogic::ClockSeed, pokopon::PresentTo::Window};
     QRect workArea_;
     bool shown_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormCommands.h"
+
 #include "core/ClockOps.h"
 #include "core/ControlOps.h"
 #include "platform/TRegion.h"
@@ -8,11 +10,6 @@
 #include <string>
 
 namespace pokopon {
-
-enum class Edit {
-    PokCountEdit,
-    LimitTimeEdit,
-};
 
 // What the window's rules need of one platform's window beyond the game's roles: its edits, its
 // radio group's choice, the playfield's repaint, the keyboard focus, its boxes and its end. Each

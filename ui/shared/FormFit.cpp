@@ -27,14 +27,14 @@ template <class Top> int LeastHeight(int height, Top top) {
 
 ControlSize RoomForPanels() {
     ControlSize room{0, 0};
-    for (const std::string_view name : {"SetteiPanel", "KokubanS", "KokubanE"}) {
-        const DesignPlace& place = DesignOf(name).Place;
+    for (const Control panel : {Control::SetteiPanel, Control::KokubanS, Control::KokubanE}) {
+        const DesignPlace& place = DesignOf(panel).Place;
         room.Width = std::max(room.Width, place.Width);
         room.Height = std::max(room.Height, LeastHeight(place.Height, [&](int h) {
                                    return static_cast<int>(h * BoardsCentreHeight - place.Height / 2);
                                }));
     }
-    const DesignPlace& intro = DesignOf("IntroPanel").Place;
+    const DesignPlace& intro = DesignOf(Control::IntroPanel).Place;
     room.Width = std::max(room.Width, intro.Width);
     room.Height = std::max(room.Height,
                            LeastHeight(intro.Height, [](int h) { return static_cast<int>(h * IntroPanelTop); }));

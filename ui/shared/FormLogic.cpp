@@ -175,6 +175,31 @@ void FormLogic::Timer2Timer() {
     Deliver(Event::Tick2, [this] { pokopon::Timer2Timer(state_, Ops()); });
 }
 
+void FormLogic::MenuClick(Menu item) {
+    switch (item) {
+    case Menu::SetteiMenu:
+        SetteiMenuClick();
+        return;
+    case Menu::StartMenu:
+        StartMenuClick();
+        return;
+    case Menu::QuitMenu:
+        QuitMenuClick();
+        return;
+    }
+}
+
+void FormLogic::ButtonClick(Button button) {
+    switch (button) {
+    case Button::SetteiButton:
+        SetteiButtonClick();
+        return;
+    case Button::CancelButton:
+        CancelButtonClick();
+        return;
+    }
+}
+
 void FormLogic::SetteiMenuClick() {
     Deliver(Event::Menu, [this] {
         controls_.SetMenusEnabled(false);

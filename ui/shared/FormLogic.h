@@ -53,11 +53,8 @@ class FormLogic : private SoundOps {
     void FormClose(std::function<void()> close);
     void Timer1Timer();
     void Timer2Timer();
-    void SetteiMenuClick();
-    void StartMenuClick();
-    void QuitMenuClick();
-    void SetteiButtonClick();
-    void CancelButtonClick();
+    void MenuClick(Menu item);
+    void ButtonClick(Button button);
     void TimePanelDblClick();
 
     // The client area changed after the first show (in the form's units): the playfield follows it,
@@ -91,6 +88,11 @@ class FormLogic : private SoundOps {
     // Stops what `body` throws, showing it in the error box.
     void Guarded(const std::function<void()>& body);
     void Beep(int frequency, int durationMs) override;
+    void SetteiMenuClick();
+    void StartMenuClick();
+    void QuitMenuClick();
+    void SetteiButtonClick();
+    void CancelButtonClick();
     void ResetEdits();
     void CloseSettings();
     // The boards and panels where the first show's formulas put them for the field's size.

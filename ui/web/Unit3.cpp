@@ -21,7 +21,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 using namespace pokopon;
@@ -58,50 +60,27 @@ std::string CssFontOf(const FontSpec& font) {
     return CssFont(font, font.PixelSize);
 }
 
-// The control a label names: the one whose name begins as the label's does ("PokCountLabel" speaks
-// for "PokCountEdit"), of a kind that takes the focus.
+// The page's id of the control a label names, for a screen reader; empty for the others.
 std::string LabelledBy(const ControlDesign& label) {
-    constexpr std::string_view suffix = "Label";
-    if (label.Kind != ControlKind::Label || !label.Name.ends_with(suffix)) {
-        return {};
-    }
-    const std::string_view stem = label.Name.substr(0, label.Name.size() - suffix.size());
-    for (const ControlDesign& other : ControlDesigns()) {
-        if (other.TabOrder && other.Name != label.Name && other.Name.starts_with(stem)) {
-            return Text(other.Name);
-        }
-    }
-    return {};
-}
-
-// The letter after the caption's &, upper case; none where it has no mnemonic.
-char MnemonicOf(std::string_view caption) {
-    const std::size_t at = caption.find('&');
-    if (at == std::string_view::npos || at + 1 >= caption.size()) {
-        return 0;
-    }
-    const char c = caption[at + 1];
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return std::visit(
+        [](auto role) -> std::string {
+            if constexpr (std::is_same_v<decltype(role), std::monostate>) {
+                return {};
+            } else {
+                return Text(DesignOf(role).Name);
+            }
+        },
+        label.LabelFor);
 }
 
 std::string RadioItemId(int index) {
     return "RadioItem" + std::to_string(index);
 }
 
-std::size_t IndexOf(std::string_view name) {
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    return static_cast<std::size_t>(&DesignOf(name) - designs.data());
-}
-
-// The settings panel's keyboard order: each control with a tab order, in that order; the radio
-// group by its checked item, which takes the focus in its place.
-std::vector<std::string> TabStops(int checkedItem) {
-    std::vector<std::string> ids;
-    for (const ControlDesign* design : KeyboardOrder()) {
-        ids.push_back(design->Kind == ControlKind::RadioGroup ? RadioItemId(std::max(checkedItem, 0))
-                                                              : Text(design->Name));
-    }
-    return ids;
+// The page's id of a control that takes the focus: the radio group's is its checked item's, which
+// takes the focus in its place.
+std::string FocusIdOf(const ControlDesign& design, int checkedItem) {
+    return design.Kind == ControlKind::RadioGroup ? RadioItemId(std::max(checkedItem, 0)) : Text(design.Name);
 }
 
 } // namespace
@@ -111,7 +90,7 @@ std::uint32_t TForm1::PageSeed() {
 }
 
 TForm1::TForm1() : FormClocks(logic_) {
-    panelShown_ = DesignOf(NameOf(Control::SetteiPanel)).Visible;
+    panelShown_ = DesignOf(Control::SetteiPanel).Visible;
     MakeControls();
     pokopon_form_start(CssFontOf(LetterFont()).c_str());
 }
@@ -119,13 +98,21 @@ TForm1::TForm1() : FormClocks(logic_) {
 void TForm1::MakeControls() {
     const FormDesign& form = Form1Design();
     pokopon_form_page(Text(form.Caption).c_str(), CssColor(form.Color).c_str(), CssFontOf(form.Font).c_str());
-    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
-        pokopon_form_menu(static_cast<int>(i), Text(MenuDesigns[i].Name).c_str(),
-                          Text(MenuDesigns[i].Caption).c_str(), CssFontOf(form.Font).c_str());
+    for (const MenuDesign& menu : MenuDesigns) {
+        pokopon_form_menu(static_cast<int>(menu.Item), Text(menu.Name).c_str(), Text(menu.Caption).c_str(),
+                          CssFontOf(form.Font).c_str());
+        menusEnabled_[static_cast<std::size_t>(menu.Item)] = menu.Enabled;
+        if (!menu.Enabled) {
+            pokopon_form_set_enabled(Text(menu.Name).c_str(), 0);
+        }
     }
     const std::span<const ControlDesign> designs = ControlDesigns();
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const ControlDesign& d = designs[i];
+        // Only the visible playfield is on the page; the pictures it is painted from are the module's.
+        if (d.Kind == ControlKind::Image && d.Role != DesignRole{Image::DispImage}) {
+            continue;
+        }
         // A panel paints its colour, its parent's where it has none of its own, over what lies
         // beneath it; other controls show their parent through them.
         const std::optional<TColor> fill = d.Kind == ControlKind::Panel ? ShownColor(d) : d.Color;
@@ -149,7 +136,7 @@ void TForm1::MakeControls() {
     // The remaining time and the results are read out as they change.
     pokopon_form_accessible(Text(NameOf(Control::TimePanel)).c_str(), "", 1);
     pokopon_form_accessible(Text(NameOf(Control::KokubanE)).c_str(), "", 1);
-    pokopon_form_accessible("DispImage", PlayfieldLabel, 0);
+    pokopon_form_accessible(Text(DesignOf(Image::DispImage).Name).c_str(), PlayfieldLabel, 0);
 }
 
 // ---- events -----------------------------------------------------------------------------------
@@ -185,20 +172,23 @@ void TForm1::Resized() {
     }
 }
 
-KeyFocus TForm1::FocusOf(std::string_view id) const {
-    if (id.starts_with("RadioItem")) {
-        return KeyFocus::OtherControl;
+const ControlDesign* TForm1::FocusedControl(int focus) {
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    if (focus < 0 || static_cast<std::size_t>(focus) >= designs.size() || !designs[static_cast<std::size_t>(focus)].TabOrder) {
+        return nullptr;
     }
-    for (const ControlDesign& design : ControlDesigns()) {
-        if (design.Name == id && design.TabOrder) {
-            return design.Kind == ControlKind::Button ? KeyFocus::Button : KeyFocus::OtherControl;
-        }
-    }
-    return KeyFocus::Window;
+    return &designs[static_cast<std::size_t>(focus)];
 }
 
-bool TForm1::KeyDown(std::string_view code, std::string_view key, bool shift, bool ctrl, bool alt,
-                     std::string_view focus) {
+KeyFocus TForm1::FocusOf(int focus) {
+    const ControlDesign* focused = FocusedControl(focus);
+    if (focused == nullptr) {
+        return KeyFocus::Window;
+    }
+    return focused->Kind == ControlKind::Button ? KeyFocus::Button : KeyFocus::OtherControl;
+}
+
+bool TForm1::KeyDown(std::string_view code, std::string_view key, bool shift, bool ctrl, bool alt, int focus) {
     if (ended_) {
         return false;
     }
@@ -212,7 +202,7 @@ bool TForm1::KeyDown(std::string_view code, std::string_view key, bool shift, bo
         // Outside a game the browser keeps its own shortcuts.
         return InGame();
     case KeyRoute::PressButton:
-        ControlClick(IndexOf(focus));
+        ControlClick(static_cast<std::size_t>(focus));
         return true;
     case KeyRoute::Platform:
         break;
@@ -229,7 +219,7 @@ void TForm1::TextTyped(std::string_view text, bool composing) {
     }
 }
 
-bool TForm1::PlatformKey(const KeyPress& press, std::string_view focus) {
+bool TForm1::PlatformKey(const KeyPress& press, int focus) {
     if (press.Key == TabKey && !press.Ctrl && !press.Alt) {
         // Tab stays on the page: among the panel's controls while it is shown, else on the window.
         if (panelShown_) {
@@ -241,11 +231,9 @@ bool TForm1::PlatformKey(const KeyPress& press, std::string_view focus) {
     return press.Alt && !press.Ctrl && letter && PressMnemonic(static_cast<char>(press.Key));
 }
 
-void TForm1::MoveFocus(std::string_view from, bool backwards) {
-    const std::vector<std::string> stops = TabStops(CharacterSetIndex());
-    const auto at = std::find_if(stops.begin(), stops.end(), [&](const std::string& id) {
-        return id == from || (from.starts_with("RadioItem") && id.starts_with("RadioItem"));
-    });
+void TForm1::MoveFocus(int from, bool backwards) {
+    const std::vector<const ControlDesign*> stops = KeyboardOrder();
+    const auto at = std::find(stops.begin(), stops.end(), FocusedControl(from));
     const auto count = static_cast<std::ptrdiff_t>(stops.size());
     std::ptrdiff_t next = 0;
     if (at == stops.end()) {
@@ -254,24 +242,24 @@ void TForm1::MoveFocus(std::string_view from, bool backwards) {
     } else {
         next = ((at - stops.begin()) + (backwards ? count - 1 : 1)) % count;
     }
-    pokopon_form_focus(stops[static_cast<std::size_t>(next)].c_str());
+    pokopon_form_focus(FocusIdOf(*stops[static_cast<std::size_t>(next)], CharacterSetIndex()).c_str());
 }
 
 // The settings panel's buttons while it is shown, else the menu items while they are enabled: as
 // the desktops have it, the panel's キャンセル(&C) and not the disabled 設定(&C).
 bool TForm1::PressMnemonic(char letter) {
     if (panelShown_) {
-        for (const std::string_view name : {"SetteiButton", "CancelButton"}) {
-            if (MnemonicOf(DesignOf(name).Caption) == letter) {
-                ControlClick(IndexOf(name));
+        for (const Button button : {Button::SetteiButton, Button::CancelButton}) {
+            if (MnemonicOf(DesignOf(button).Caption) == letter) {
+                ControlClick(IndexOf(button));
                 return true;
             }
         }
         return false;
     }
-    for (std::size_t i = 0; menusEnabled_ && i < MenuDesigns.size(); ++i) {
-        if (MnemonicOf(MenuDesigns[i].Caption) == letter) {
-            MenuClick(i);
+    for (const MenuDesign& menu : MenuDesigns) {
+        if (menusEnabled_[static_cast<std::size_t>(menu.Item)] && MnemonicOf(menu.Caption) == letter) {
+            MenuClick(static_cast<std::size_t>(menu.Item));
             return true;
         }
     }
@@ -279,18 +267,14 @@ bool TForm1::PressMnemonic(char letter) {
 }
 
 void TForm1::MenuClick(std::size_t item) {
-    if (ended_ || !menusEnabled_ || item >= MenuDesigns.size()) {
+    if (ended_ || item >= MenuDesigns.size() || !menusEnabled_[item]) {
         return;
     }
-    const std::string_view name = MenuDesigns[item].Name;
-    if (name == "SetteiMenu") {
-        logic_.SetteiMenuClick();
-    } else if (name == "StartMenu") {
-        logic_.StartMenuClick();
+    const Menu menu = MenuDesigns[item].Item;
+    logic_.MenuClick(menu);
+    if (menu == Menu::StartMenu) {
         // A round is played by keys: on a touch screen its keyboard comes up with it.
         FocusWindow();
-    } else if (name == "QuitMenu") {
-        logic_.QuitMenuClick();
     }
 }
 
@@ -299,12 +283,10 @@ void TForm1::ControlClick(std::size_t control) {
     if (ended_ || control >= designs.size()) {
         return;
     }
-    const std::string_view name = designs[control].Name;
-    if (name == "SetteiButton") {
-        logic_.SetteiButtonClick();
-    } else if (name == "CancelButton") {
-        logic_.CancelButtonClick();
-    } else if (name == "SakebiCheckBox" && SoundsOn()) {
+    const DesignRole& role = designs[control].Role;
+    if (const auto* button = std::get_if<Button>(&role)) {
+        logic_.ButtonClick(*button);
+    } else if (role == DesignRole{Choice::SakebiCheckBox} && SoundsOn()) {
         // Ticked by the player's click or key: the page may open its sound now, so that the first
         // squeak is heard; until then it opens nothing.
         OpenSound();
@@ -313,7 +295,7 @@ void TForm1::ControlClick(std::size_t control) {
 
 void TForm1::ControlDblClick(std::size_t control) {
     const std::span<const ControlDesign> designs = ControlDesigns();
-    if (!ended_ && control < designs.size() && designs[control].Name == NameOf(Control::TimePanel)) {
+    if (!ended_ && control < designs.size() && designs[control].Role == DesignRole{Control::TimePanel}) {
         logic_.TimePanelDblClick();
     }
 }
@@ -346,12 +328,12 @@ std::string TForm1::EditText(Edit edit) {
     // The whole text the edit holds, as a desktop's edit gives it: a NUL in it does not end it.
     int length = 0;
     const std::unique_ptr<char, decltype(&std::free)> text(
-        pokopon_form_value(edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit", &length), &std::free);
+        pokopon_form_value(Text(DesignOf(edit).Name).c_str(), &length), &std::free);
     return text ? std::string(text.get(), static_cast<std::size_t>(length)) : std::string();
 }
 
 void TForm1::SetEditText(Edit edit, const std::string& text) {
-    pokopon_form_set_value(edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit", text.c_str());
+    pokopon_form_set_value(Text(DesignOf(edit).Name).c_str(), text.c_str());
 }
 
 int TForm1::CharacterSetIndex() {
@@ -370,12 +352,12 @@ void TForm1::SetItemIndex(int index) {
 }
 
 bool TForm1::SoundsOn() {
-    return pokopon_form_checked("SakebiCheckBox") != 0;
+    return pokopon_form_checked(Text(DesignOf(Choice::SakebiCheckBox).Name).c_str()) != 0;
 }
 
 void TForm1::SetMenusEnabled(bool enabled) {
-    menusEnabled_ = enabled;
     for (const MenuDesign& menu : MenuDesigns) {
+        menusEnabled_[static_cast<std::size_t>(menu.Item)] = enabled;
         pokopon_form_set_enabled(Text(menu.Name).c_str(), enabled ? 1 : 0);
     }
 }

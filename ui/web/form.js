@@ -127,6 +127,15 @@ mergeInto(LibraryManager.library, {
   $PokoponForm: {
     // The controls by their place in the design, for the events to name them by.
     byIndex: [],
+    // The place in the design of the control that holds `element` (a radio item's is its group's);
+    // -1 for what no control holds.
+    controlOf: function (element) {
+      for (let at = element; at; at = at.parentElement) {
+        const index = PokoponForm.byIndex.indexOf(at);
+        if (index >= 0) return index;
+      }
+      return -1;
+    },
 
     element: function (name) {
       return document.getElementById(UTF8ToString(name));
@@ -191,9 +200,9 @@ mergeInto(LibraryManager.library, {
 
     keyDown: function (event) {
       if (event.defaultPrevented || document.querySelector('dialog[open]') || PokoponTouch.isSoftKey(event)) return;
-      const focus = document.activeElement && document.activeElement.id ? document.activeElement.id : '';
-      const taken = PokoponForm.withStrings([event.code || '', event.key || '', focus], function (code, key, at) {
-        return _pokopon_key(code, key, event.shiftKey ? 1 : 0, event.ctrlKey ? 1 : 0, event.altKey ? 1 : 0, at);
+      const focus = PokoponForm.controlOf(document.activeElement);
+      const taken = PokoponForm.withStrings([event.code || '', event.key || ''], function (code, key) {
+        return _pokopon_key(code, key, event.shiftKey ? 1 : 0, event.ctrlKey ? 1 : 0, event.altKey ? 1 : 0, focus);
       });
       if (taken) event.preventDefault();
       PokoponTouch.keySeen(event, taken);
@@ -275,8 +284,6 @@ mergeInto(LibraryManager.library, {
     let element;
     switch (kind) {
       case Image:
-        // Only the visible playfield is on the page; the pictures it is painted from are the module's.
-        if (id !== 'DispImage') return;
         element = document.createElement('canvas');
         element.className = 'image';
         break;

@@ -120,11 +120,12 @@ HMENU MakeMenuBar() {
     if (bar == nullptr) {
         CannotCreate("MainMenu");
     }
-    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
-        const UINT_PTR id = FirstMenuId + i;
-        if (AppendMenuW(bar, MF_STRING, id, Utf16(std::string(MenuDesigns[i].Caption)).c_str()) == FALSE) {
+    for (const MenuDesign& menu : MenuDesigns) {
+        const UINT_PTR id = FirstMenuId + static_cast<UINT_PTR>(menu.Item);
+        const UINT state = menu.Enabled ? MF_ENABLED : MF_GRAYED;
+        if (AppendMenuW(bar, MF_STRING | state, id, Utf16(std::string(menu.Caption)).c_str()) == FALSE) {
             DestroyMenu(bar);
-            CannotCreate(MenuDesigns[i].Name);
+            CannotCreate(menu.Name);
         }
     }
     return bar;
@@ -220,8 +221,8 @@ bool TForm1::IsPanelMessage(MSG& message) {
             return true;
         }
     }
-    const bool onButton =
-        focus != nullptr && (focus == WindowOf("SetteiButton") || focus == WindowOf("CancelButton"));
+    const bool onButton = focus != nullptr && (focus == WindowAt(IndexOf(Button::SetteiButton)) ||
+                                               focus == WindowAt(IndexOf(Button::CancelButton)));
     if (onButton && message.message == WM_KEYDOWN &&
         RouteKey(KeyOf(message.wParam, false), KeyFocus::Button, InGame()) == KeyRoute::PressButton) {
         SendMessageW(focus, BM_CLICK, 0, 0);
@@ -239,8 +240,8 @@ void TForm1::CreateControls() {
     for (std::size_t i = 0; i < designs.size(); ++i) {
         if (designs[i].Parent != DesignParent::SetteiPanel) {
             CreateControl(i, designs[i]);
-        } else if (designs[i].Kind == ControlKind::Edit) {
-            editTexts_[designs[i].Name == "PokCountEdit" ? 0 : 1] = designs[i].Caption;
+        } else if (const auto* edit = std::get_if<Edit>(&designs[i].Role)) {
+            editTexts_[static_cast<std::size_t>(*edit)] = designs[i].Caption;
         }
     }
     StackFormControls();
@@ -259,8 +260,9 @@ void TForm1::FillSettingsPanel() {
         }
     }
     StackPanelControls();
-    SetEditText(Edit::PokCountEdit, editTexts_[0]);
-    SetEditText(Edit::LimitTimeEdit, editTexts_[1]);
+    for (int edit = 0; edit < EditCount; ++edit) {
+        SetEditText(static_cast<Edit>(edit), editTexts_[static_cast<std::size_t>(edit)]);
+    }
     SetItemIndex(itemIndex_);
 }
 
@@ -269,7 +271,7 @@ void TForm1::CreateControl(std::size_t index, const ControlDesign& design) {
     if (design.Kind == ControlKind::Image) {
         return;
     }
-    HWND parent = design.Parent == DesignParent::Form ? handle_ : WindowOf(NameOf(design.Parent));
+    HWND parent = design.Parent == DesignParent::Form ? handle_ : WindowOf(ControlOf(design.Parent));
     const int left = Scaled(design.Place.Left);
     const int top = Scaled(design.Place.Top);
     const int width = Scaled(design.Place.Width);
@@ -296,7 +298,7 @@ void TForm1::CreateControl(std::size_t index, const ControlDesign& design) {
             textControls_.emplace_back(std::make_unique<TextControl>(TextControl{this, &design, font}));
         const bool panel = design.Kind == ControlKind::Panel;
         // The settings panel hosts controls that take the focus: Tab moves among them.
-        const DWORD exStyle = design.Name == "SetteiPanel" ? WS_EX_CONTROLPARENT : 0;
+        const DWORD exStyle = design.Role == DesignRole{Control::SetteiPanel} ? WS_EX_CONTROLPARENT : 0;
         // Not clipping its children: a group box paints only its frame and caption, so the panel
         // must paint beneath it.
         window = create(exStyle, panel ? PanelClass : LabelClass, 0, caption.c_str(), control.get());
@@ -363,7 +365,7 @@ void TForm1::StackPanelControls() {
         if (design->Kind == ControlKind::RadioGroup) {
             fromTop.insert(fromTop.end(), radioItems_.begin(), radioItems_.end());
         } else {
-            fromTop.push_back(WindowOf(design->Name));
+            fromTop.push_back(windows_[static_cast<std::size_t>(design - ControlDesigns().data())]);
         }
     }
     // The radio group's caption lies over its frame.
@@ -472,25 +474,15 @@ HBRUSH TForm1::BrushFor(TColor color) {
 
 // ---- controls ---------------------------------------------------------------------------------
 
-HWND TForm1::WindowOf(std::string_view name) {
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    for (std::size_t i = 0; i < designs.size() && i < windows_.size(); ++i) {
-        if (designs[i].Name == name) {
-            if (designs[i].Parent == DesignParent::SetteiPanel) {
-                FillSettingsPanel();
-            }
-            return windows_[i];
-        }
+HWND TForm1::WindowAt(std::size_t index) {
+    if (ControlDesigns()[index].Parent == DesignParent::SetteiPanel) {
+        FillSettingsPanel();
     }
-    throw std::invalid_argument("no window for " + std::string(name));
+    return windows_.at(index);
 }
 
 HWND TForm1::WindowOf(Control control) {
-    return WindowOf(NameOf(control));
-}
-
-HWND TForm1::EditWindow(Edit edit) {
-    return WindowOf(edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit");
+    return WindowAt(IndexOf(control));
 }
 
 void TForm1::SetCaption(Control control, const std::string& caption) {
@@ -506,14 +498,9 @@ void TForm1::SetVisible(Control control, bool visible) {
 }
 
 void TForm1::Move(Control control, int left, int top) {
-    const std::string_view name = NameOf(control);
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        if (designs[i].Name == name) {
-            placesInUnits_[i] = {left, top};
-        }
-    }
-    SetWindowPos(WindowOf(control), nullptr, Scaled(left), Scaled(top), 0, 0,
+    const std::size_t index = IndexOf(control);
+    placesInUnits_[index] = {left, top};
+    SetWindowPos(WindowAt(index), nullptr, Scaled(left), Scaled(top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -526,17 +513,17 @@ ControlSize TForm1::SizeOf(Control control) {
 
 std::string TForm1::EditText(Edit edit) {
     if (!panelFilled_) {
-        return editTexts_[edit == Edit::PokCountEdit ? 0 : 1];
+        return editTexts_[static_cast<std::size_t>(edit)];
     }
-    return Utf8(WindowText(EditWindow(edit)));
+    return Utf8(WindowText(WindowAt(IndexOf(edit))));
 }
 
 void TForm1::SetEditText(Edit edit, const std::string& text) {
     if (!panelFilled_) {
-        editTexts_[edit == Edit::PokCountEdit ? 0 : 1] = text;
+        editTexts_[static_cast<std::size_t>(edit)] = text;
         return;
     }
-    SetWindowTextW(EditWindow(edit), Utf16(text).c_str());
+    SetWindowTextW(WindowAt(IndexOf(edit)), Utf16(text).c_str());
 }
 
 int TForm1::CharacterSetIndex() {
@@ -576,7 +563,7 @@ bool TForm1::SoundsOn() {
     if (!panelFilled_) {
         return false;
     }
-    return SendMessageW(WindowOf("SakebiCheckBox"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageW(WindowAt(IndexOf(Choice::SakebiCheckBox)), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void TForm1::SetMenusEnabled(bool enabled) {
@@ -723,7 +710,7 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KEYDOWN:
         if (RouteKey(KeyOf(wParam, false), KeyFocus::Window, InGame()) == KeyRoute::Game) {
-            FormKeyDown(static_cast<std::uint16_t>(wParam));
+            logic_.FormKeyDown(static_cast<std::uint16_t>(wParam));
         }
         return 0;
     case WM_SYSKEYDOWN:
@@ -775,23 +762,15 @@ bool TForm1::SysKey(UINT message, WPARAM key) {
         return false;
     }
     if (message == WM_SYSKEYDOWN) {
-        FormKeyDown(static_cast<std::uint16_t>(key));
+        logic_.FormKeyDown(static_cast<std::uint16_t>(key));
     }
     return true;
 }
 
 void TForm1::Command(int id, int notification) {
-    const std::size_t item = static_cast<std::size_t>(id - FirstMenuId);
-    if (id >= FirstMenuId && item < MenuDesigns.size()) {
+    if (id >= FirstMenuId && id < FirstMenuId + MenuCount) {
         untouched_ = false;
-        const std::string_view name = MenuDesigns[item].Name;
-        if (name == "SetteiMenu") {
-            SetteiMenuClick();
-        } else if (name == "StartMenu") {
-            StartMenuClick();
-        } else if (name == "QuitMenu") {
-            QuitMenuClick();
-        }
+        logic_.MenuClick(static_cast<Menu>(id - FirstMenuId));
         return;
     }
     if (notification != BN_CLICKED) {
@@ -806,11 +785,10 @@ void TForm1::Command(int id, int notification) {
     if (id < FirstControlId || index >= designs.size()) {
         return;
     }
-    if (designs[index].Name == "SetteiButton") {
-        SetteiButtonClick();
-    } else if (designs[index].Name == "CancelButton") {
-        CancelButtonClick();
-    } else if (designs[index].Name == "SakebiCheckBox") {
+    const DesignRole& role = designs[index].Role;
+    if (const auto* button = std::get_if<Button>(&role)) {
+        logic_.ButtonClick(*button);
+    } else if (role == DesignRole{Choice::SakebiCheckBox}) {
         SakebiCheckBoxChanged();
     }
 }
@@ -823,7 +801,7 @@ LRESULT TForm1::ControlColors(HWND child, HDC dc) {
     if (!radioItem && (id < FirstControlId || index >= designs.size())) {
         return 0;
     }
-    const ControlDesign& design = radioItem ? DesignOf("RadioGroup1") : designs[index];
+    const ControlDesign& design = radioItem ? DesignOf(Choice::RadioGroup1) : designs[index];
     const TColor background = ShownColor(design);
     SetTextColor(dc, ColorRefOf(design.FontColor));
     SetBkColor(dc, ColorRefOf(background));
@@ -872,8 +850,8 @@ LRESULT TForm1::TextControlMessage(HWND window, TextControl& control, UINT messa
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(control.Font);
     case WM_LBUTTONDBLCLK:
-        if (control.Design->Name == "TimePanel") {
-            TimePanelDblClick();
+        if (control.Design->Role == DesignRole{Control::TimePanel}) {
+            logic_.TimePanelDblClick();
         }
         return 0;
     case WM_COMMAND:
