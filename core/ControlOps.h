@@ -68,8 +68,6 @@ class ControlOps {
     virtual void SetVisible(Control control, bool visible) = 0;
     virtual void Move(Control control, int left, int top) = 0;
     [[nodiscard]] virtual ControlSize SizeOf(Control control) = 0;
-    // SetteiMenu, StartMenu and QuitMenu together.
-    virtual void SetMenusEnabled(bool enabled) = 0;
 };
 
 // What the settings panel's controls hold, read at the moment it matters.

@@ -15,7 +15,7 @@ TEST(StartGame, ResetsInTheOrderTheWindowSeesIt) {
     g.w.CharacterSet = 1;
     g.Start();
     EXPECT_THAT(g.w.Calls,
-                ElementsAre("MenusEnabled(0)", "Timer1(0)", "TimePanelPos(400,0)", "HideKokubanS()",
+                ElementsAre("Timer1(0)", "TimePanelPos(400,0)", "HideKokubanS()",
                             "KokubanEVisible(0)", "RebuildSprites(8)", "TimeVisible(0)",
                             "TimeCaption(残り時間 = 30 秒)", "FillBackground()", "Timer1(30)"));
     EXPECT_EQ(g.s.PlayInterval, 42);
@@ -184,7 +184,7 @@ TEST(InterruptGame, StopsTheClocksFreezesTheMolesAndShowsNoResults) {
     g.w.Calls.clear();
     InterruptGame(g.s, g.w.Ops());
     EXPECT_THAT(g.w.Calls,
-                ElementsAre("Timer1(0)", "Timer2(0)", "TimeCaption(中断しちゃった。)", "MenusEnabled(1)"));
+                ElementsAre("Timer1(0)", "Timer2(0)", "TimeCaption(中断しちゃった。)"));
     EXPECT_EQ(g.s.Phase, PhaseIdle);
     EXPECT_TRUE(g.s.ReloadTime);
     EXPECT_EQ(g.s.Points, 3);

@@ -35,8 +35,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_
     // panel's controls.
     setFocusPolicy(Qt::ClickFocus);
     ui_.ClientArea->installEventFilter(this);
-    ui_.SetteiButton->installEventFilter(this);
-    ui_.CancelButton->installEventFilter(this);
+    // The settings panel's controls that take the focus, for its buttons' letters and keys.
+    for (QWidget* control : ui_.SetteiPanel->findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus) {
+            control->installEventFilter(this);
+        }
+    }
     // GrImage is the only picture of the field: DispImage's control paints each present from it
     // into the window's backing store, which keeps what was presented (see RepaintPlayfield).
     ui_.GrImage->SetField(&logic_.Field());
@@ -188,13 +192,29 @@ bool TForm1::SoundsOn() {
     return ui_.SakebiCheckBox->isChecked();
 }
 
-void TForm1::SetMenusEnabled(bool enabled) {
-    ui_.SetteiMenu->setEnabled(enabled);
-    ui_.StartMenu->setEnabled(enabled);
-    ui_.QuitMenu->setEnabled(enabled);
-    // The bar takes Alt with the letter of a disabled item too: with the settings panel open,
-    // Alt+C would then be shared with キャンセル(&C) and only move the focus to it.
-    ui_.MainMenu->setEnabled(enabled);
+void TForm1::SetMenuEnabled(Menu item, bool enabled) {
+    ui_.Menus.at(static_cast<std::size_t>(item))->setEnabled(enabled);
+}
+
+// The bar takes Alt with the letter of a greyed item too: with the settings panel open, Alt+C would
+// be shared with キャンセル(&C) and only move the focus to it. The window takes the panel's letters
+// first.
+std::optional<Button> TForm1::PanelMnemonic(const QKeyEvent& event) const {
+    const KeyPress press = KeyPressOf(event);
+    if (!ui_.SetteiPanel->isVisible() || !press.Alt || press.Ctrl || press.Key > 0x7F) {
+        return std::nullopt;
+    }
+    return ButtonOfMnemonic(static_cast<char>(press.Key));
+}
+
+// A key press that PanelMnemonic claimed, wherever the focus is: the window presses the button.
+bool TForm1::PressPanelMnemonic(const QKeyEvent& event) {
+    const std::optional<Button> button = PanelMnemonic(event);
+    if (!button) {
+        return false;
+    }
+    (*button == Button::SetteiButton ? ui_.SetteiButton : ui_.CancelButton)->click();
+    return true;
 }
 
 void TForm1::RepaintPlayfield(const TRegion& changed) {
@@ -273,16 +293,24 @@ bool TForm1::event(QEvent* event) {
         FollowScale();
         return handled;
     }
-    // A key of the game must not go to the menu bar as a shortcut: Qt asks first.
-    if (event->type() == QEvent::ShortcutOverride && InGame() &&
-        RouteKey(KeyPressOf(*static_cast<QKeyEvent*>(event)), KeyFocus::Window, true) == KeyRoute::Game) {
-        event->accept();
-        return true;
+    // A key of the game, or one of the settings panel's letters, must not go to the menu bar as a
+    // shortcut: Qt asks first.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if ((InGame() && RouteKey(KeyPressOf(key), KeyFocus::Window, true) == KeyRoute::Game) ||
+            PanelMnemonic(key)) {
+            event->accept();
+            return true;
+        }
     }
     return QMainWindow::event(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != ui_.ClientArea &&
+        PressPanelMnemonic(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == ui_.SetteiButton || watched == ui_.CancelButton) &&
         RouteKey(KeyPressOf(*static_cast<QKeyEvent*>(event)), KeyFocus::Button, InGame()) ==
             KeyRoute::PressButton) {
@@ -305,7 +333,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (RouteKey(KeyPressOf(*event), KeyFocus::Window, InGame()) == KeyRoute::Game) {
         logic_.FormKeyDown(VirtualKeyCode(*event));
-    } else {
+    } else if (!PressPanelMnemonic(*event)) {
         QMainWindow::keyPressEvent(event);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The game's one window on Qt. It creates the controls of the form's design and forwards their
 // events to the handlers, which are written once in FormLogic; it gives those its controls.
@@ -41,7 +42,7 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     int CharacterSetIndex() override;
     void SetItemIndex(int index) override;
     bool SoundsOn() override;
-    void SetMenusEnabled(bool enabled) override;
+    void SetMenuEnabled(pokopon::Menu item, bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
     void Quit() override;
@@ -55,6 +56,8 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
 
   private:
     QLabel* Widget(pokopon::Control control);
+    [[nodiscard]] std::optional<pokopon::Button> PanelMnemonic(const QKeyEvent& event) const;
+    bool PressPanelMnemonic(const QKeyEvent& event);
     [[nodiscard]] bool InGame() { return State().Phase != pokopon::PhaseIdle; }
     void FillWorkArea();
     void LayOutForClientArea();

@@ -24,6 +24,8 @@ class FormControls : public ControlOps, public SettingsOps, public ClockOps {
     [[nodiscard]] virtual std::string EditText(Edit edit) = 0;
     virtual void SetEditText(Edit edit, const std::string& text) = 0;
     virtual void SetItemIndex(int index) = 0;
+    // One item of the menu bar can be chosen, or is greyed; the rules follow MenuEnabled.
+    virtual void SetMenuEnabled(Menu item, bool enabled) = 0;
 
     // The part of the playfield that a present changed, to be shown again.
     virtual void RepaintPlayfield(const TRegion& changed) = 0;

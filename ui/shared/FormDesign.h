@@ -135,8 +135,11 @@ struct MenuDesign {
     Menu Item;
     std::string_view Name;
     std::string_view Caption;
-    // Before the first handler sets it.
+    // As the window is made, before the first show.
     bool Enabled;
+    // Whether it can be chosen while a game runs, and while the settings panel is open (MenuStates.h).
+    bool InGame;
+    bool WithSettings;
 };
 
 [[nodiscard]] const FormDesign& Form1Design();
@@ -171,9 +174,10 @@ template <RoleOfARow Role> [[nodiscard]] const ControlDesign& DesignOf(Role role
 
 // The items of the menu bar, left to right, each at its Menu's place; they have no submenus.
 inline constexpr std::array<MenuDesign, MenuCount> MenuDesigns = {{
-    {Menu::SetteiMenu, "SetteiMenu", "設定(&C)", true},
-    {Menu::StartMenu, "StartMenu", "開始(&S)", true},
-    {Menu::QuitMenu, "QuitMenu", "終了(&Q)", true},
+    // item, name, caption, enabled as made, in a game, with the settings panel open
+    {Menu::SetteiMenu, "SetteiMenu", "設定(&C)", true, false, false},
+    {Menu::StartMenu, "StartMenu", "開始(&S)", true, false, false},
+    {Menu::QuitMenu, "QuitMenu", "終了(&Q)", true, false, false},
 }};
 constexpr const MenuDesign& DesignOf(Menu menu) {
     return MenuDesigns[static_cast<std::size_t>(menu)];
@@ -194,6 +198,17 @@ inline constexpr int RadioGroup1ItemCount = static_cast<int>(CharacterSets.size(
 inline constexpr int RadioGroup1DesignIndex = 0;
 constexpr std::string_view RadioGroup1Item(int index) {
     return CharacterSets[static_cast<std::size_t>(index)].ItemText;
+}
+
+// The settings panel's button whose mnemonic is `letter`, if one is: while the panel is shown, Alt
+// with it presses that button, though a greyed menu item has the same letter.
+inline std::optional<Button> ButtonOfMnemonic(char letter) {
+    for (const Button button : {Button::SetteiButton, Button::CancelButton}) {
+        if (letter != 0 && MnemonicOf(DesignOf(button).Caption) == letter) {
+            return button;
+        }
+    }
+    return std::nullopt;
 }
 
 // Where item `index` of a radio group of `groupSize` sits inside the group, for a platform that

@@ -37,6 +37,20 @@ void FormLogic::Run(Event event, const std::function<void()>& body) {
     Running(event) = true;
     Guarded(body);
     Running(event) = false;
+    // Also after a handler that failed half-way: what the player can choose follows what is shown.
+    Guarded([this] { FollowMenuStates(); });
+}
+
+void FormLogic::FollowMenuStates() {
+    const MenuContext now{state_.Phase != PhaseIdle, settingsShown_};
+    for (const MenuDesign& menu : MenuDesigns) {
+        bool& shown = menuEnabled_[static_cast<std::size_t>(menu.Item)];
+        const bool enabled = MenuEnabled(menu, now);
+        if (shown != enabled) {
+            controls_.SetMenuEnabled(menu.Item, enabled);
+            shown = enabled;
+        }
+    }
 }
 
 void FormLogic::Deliver(Event event, std::function<void()> body) {
@@ -202,11 +216,11 @@ void FormLogic::ButtonClick(Button button) {
 
 void FormLogic::SetteiMenuClick() {
     Deliver(Event::Menu, [this] {
-        controls_.SetMenusEnabled(false);
         state_.SavedCount = state_.PokCount;
         state_.SavedTime = state_.LimitTime;
         state_.SavedKind = controls_.CharacterSetIndex();
         controls_.SetVisible(Control::SetteiPanel, true);
+        settingsShown_ = true;
     });
 }
 
@@ -272,7 +286,7 @@ void FormLogic::ResetEdits() {
 
 void FormLogic::CloseSettings() {
     controls_.SetVisible(Control::SetteiPanel, false);
-    controls_.SetMenusEnabled(true);
+    settingsShown_ = false;
     controls_.FocusWindow();
 }
 

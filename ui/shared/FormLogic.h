@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormControls.h"
+#include "MenuStates.h"
 
 #include "core/GameState.h"
 #include "core/WindowOps.h"
@@ -83,6 +84,8 @@ class FormLogic : private SoundOps {
     // Runs `body` now, or holds it while it cannot run yet.
     void Deliver(Event event, std::function<void()> body);
     void Run(Event event, const std::function<void()>& body);
+    // Each menu item as MenuEnabled has it for the game and the panel as they are now.
+    void FollowMenuStates();
     void RunHeld();
     [[nodiscard]] bool& Running(Event event) { return running_[static_cast<std::size_t>(event)]; }
     // Stops what `body` throws, showing it in the error box.
@@ -116,6 +119,15 @@ class FormLogic : private SoundOps {
     std::array<TRect, PlacedControls.size()> placed_{};
     // A start has placed the time panel.
     bool gameStarted_ = false;
+    bool settingsShown_ = false;
+    // What each menu item was last set to.
+    std::array<bool, MenuCount> menuEnabled_ = [] {
+        std::array<bool, MenuCount> made{};
+        for (const MenuDesign& menu : MenuDesigns) {
+            made[static_cast<std::size_t>(menu.Item)] = menu.Enabled;
+        }
+        return made;
+    }();
     std::deque<Held> held_;
 };
 

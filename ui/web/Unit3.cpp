@@ -249,13 +249,11 @@ void TForm1::MoveFocus(int from, bool backwards) {
 // the desktops have it, the panel's キャンセル(&C) and not the disabled 設定(&C).
 bool TForm1::PressMnemonic(char letter) {
     if (panelShown_) {
-        for (const Button button : {Button::SetteiButton, Button::CancelButton}) {
-            if (MnemonicOf(DesignOf(button).Caption) == letter) {
-                ControlClick(IndexOf(button));
-                return true;
-            }
+        const std::optional<Button> button = ButtonOfMnemonic(letter);
+        if (button) {
+            ControlClick(IndexOf(*button));
         }
-        return false;
+        return button.has_value();
     }
     for (const MenuDesign& menu : MenuDesigns) {
         if (menusEnabled_[static_cast<std::size_t>(menu.Item)] && MnemonicOf(menu.Caption) == letter) {
@@ -355,11 +353,9 @@ bool TForm1::SoundsOn() {
     return pokopon_form_checked(Text(DesignOf(Choice::SakebiCheckBox).Name).c_str()) != 0;
 }
 
-void TForm1::SetMenusEnabled(bool enabled) {
-    for (const MenuDesign& menu : MenuDesigns) {
-        menusEnabled_[static_cast<std::size_t>(menu.Item)] = enabled;
-        pokopon_form_set_enabled(Text(menu.Name).c_str(), enabled ? 1 : 0);
-    }
+void TForm1::SetMenuEnabled(Menu item, bool enabled) {
+    menusEnabled_[static_cast<std::size_t>(item)] = enabled;
+    pokopon_form_set_enabled(Text(DesignOf(item).Name).c_str(), enabled ? 1 : 0);
 }
 
 void TForm1::RepaintPlayfield(const TRegion& changed) {

@@ -54,7 +54,7 @@ class TForm1 : public pokopon::FormClocks {
     int CharacterSetIndex() override;
     void SetItemIndex(int index) override;
     bool SoundsOn() override;
-    void SetMenusEnabled(bool enabled) override;
+    void SetMenuEnabled(pokopon::Menu item, bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
     bool PlayTone(int frequency, int durationMs) override;

@@ -566,11 +566,9 @@ bool TForm1::SoundsOn() {
     return SendMessageW(WindowAt(IndexOf(Choice::SakebiCheckBox)), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void TForm1::SetMenusEnabled(bool enabled) {
-    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
-        EnableMenuItem(menu_, static_cast<UINT>(FirstMenuId + i),
-                       MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-    }
+void TForm1::SetMenuEnabled(Menu item, bool enabled) {
+    EnableMenuItem(menu_, static_cast<UINT>(FirstMenuId + static_cast<int>(item)),
+                   MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
     DrawMenuBar(handle_);
 }
 

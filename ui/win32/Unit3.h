@@ -57,7 +57,7 @@ class TForm1 : public pokopon::FormServices {
     int CharacterSetIndex() override;
     void SetItemIndex(int index) override;
     bool SoundsOn() override;
-    void SetMenusEnabled(bool enabled) override;
+    void SetMenuEnabled(pokopon::Menu item, bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
     void Quit() override;

@@ -158,7 +158,7 @@ TEST_F(FormShowTest, LaysOutA1000By700ClientAreaAndShowsTheEmptyPlayfieldWithThe
     EXPECT_FALSE(Shown(Control::SetteiPanel)) << "shown at design time, hidden by the first show";
     EXPECT_FALSE(Shown(Control::IntroPanel)) << "shown at design time, hidden by the first show";
     EXPECT_FALSE(Shown(Control::TimePanel));
-    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusEnabled());
 
     const Playfield& field = form.Field();
     ASSERT_EQ(field.FieldWidth(), 1000);
@@ -243,7 +243,7 @@ TEST_F(SettingsTest, OpeningDisablesTheMenusAndShowsTheEditsAsTheyAre) {
     ui.TextOf(Edit::PokCountEdit) = "left as it was";
     const std::size_t mark = Mark();
     form.MenuClick(Menu::SetteiMenu);
-    EXPECT_FALSE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusDisabled());
     EXPECT_TRUE(Shown(Control::SetteiPanel));
     EXPECT_EQ(ui.CountOf("SetEditText", mark), 0u);
     EXPECT_EQ(ui.CountOf("SetItemIndex", mark), 0u);
@@ -263,7 +263,7 @@ TEST_F(SettingsTest, CancelRestoresTheEditsAndTheChoiceAndTouchesNoSetting) {
     EXPECT_EQ(ui.TextOf(Edit::LimitTimeEdit), "45");
     EXPECT_EQ(ui.ItemIndexValue, 2);
     EXPECT_FALSE(Shown(Control::SetteiPanel));
-    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusEnabled());
     EXPECT_GT(ui.FocusRequests, focusBefore) << "keys come back to the window";
     EXPECT_EQ(s.PokCount, 6);
     EXPECT_EQ(s.LimitTime, 45);
@@ -306,7 +306,7 @@ TEST_P(SettingsEntry, TakesCountsFrom4To12AndTimesFrom10To60AndElseRestoresBothE
         EXPECT_EQ(s.LimitTime, c.limitTime);
         EXPECT_EQ(s.CharCount, 26);
         EXPECT_FALSE(Shown(Control::SetteiPanel));
-        EXPECT_TRUE(ui.MenusEnabled);
+        EXPECT_TRUE(ui.MenusEnabled());
         EXPECT_GT(ui.FocusRequests, focusBefore);
         EXPECT_TRUE(ui.Beeps.empty());
     } else {
@@ -316,7 +316,7 @@ TEST_P(SettingsEntry, TakesCountsFrom4To12AndTimesFrom10To60AndElseRestoresBothE
         EXPECT_EQ(s.LimitTime, 45);
         EXPECT_EQ(s.CharCount, 11);
         EXPECT_TRUE(Shown(Control::SetteiPanel));
-        EXPECT_FALSE(ui.MenusEnabled);
+        EXPECT_TRUE(ui.MenusDisabled());
         const std::vector<std::pair<int, int>> beeps =
             squeak ? std::vector{std::pair{800, 100}} : std::vector<std::pair<int, int>>{};
         EXPECT_EQ(ui.Beeps, beeps);
@@ -372,7 +372,7 @@ TEST_P(SettingsConversionError, ShowsTheErrorBoxAndChangesNothingAndTheNextTrySt
     EXPECT_EQ(s.PokCount, 8);
     EXPECT_EQ(s.LimitTime, 30);
     EXPECT_TRUE(Shown(Control::SetteiPanel));
-    EXPECT_FALSE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusDisabled());
 
     Type("5", "20");
     form.ButtonClick(Button::SetteiButton);
@@ -436,15 +436,15 @@ using GameTest = FormFixture;
 TEST_F(GameTest, MenusStayDisabledThroughAGameAndComeBackWithTheResults) {
     ShowForAShortGame();
     form.MenuClick(Menu::StartMenu);
-    EXPECT_FALSE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusDisabled());
     EXPECT_EQ(ui.Interval(TimerId::Timer1), 30);
     EXPECT_FALSE(Shown(Control::KokubanS));
 
     int enabledDuringGame = 0;
     ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; },
-                         [&] { enabledDuringGame += s.Phase != PhaseIdle && ui.MenusEnabled ? 1 : 0; }));
+                         [&] { enabledDuringGame += s.Phase != PhaseIdle && ui.MenusEnabled() ? 1 : 0; }));
     EXPECT_EQ(enabledDuringGame, 0);
-    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusEnabled());
     EXPECT_TRUE(Shown(Control::KokubanE));
     EXPECT_EQ(ui.Of(Control::TimePanel).Caption, "終わっちゃったよん。");
     EXPECT_EQ(ui.Of(Control::SeisekiData).Caption, "0ポイント");
@@ -481,7 +481,7 @@ TEST_P(Interrupt, StopsTheGameWhereItStandsAndGivesTheMenusBack) {
     EXPECT_EQ(ui.Interval(TimerId::Timer1), 0);
     EXPECT_EQ(ui.Interval(TimerId::Timer2), 0);
     EXPECT_TRUE(s.ReloadTime);
-    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusEnabled());
     EXPECT_FALSE(Shown(Control::KokubanE)) << "an interrupted game shows no results";
     EXPECT_EQ(s.Points, points);
 
@@ -578,7 +578,7 @@ TEST_P(FormClose, AsksDuringAGameAndAnswersWhetherTheWindowMayClose) {
     EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"AskYesNo(お知らせ,本当に終わっちゃっていいの？)"});
     EXPECT_EQ(s.Phase, phase);
     EXPECT_EQ(ui.Interval(TimerId::Timer1), 30);
-    EXPECT_FALSE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusDisabled());
     EXPECT_FALSE(ui.Exited);
 
     const std::size_t goesOn = Mark();
@@ -645,6 +645,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 using Failures = FormFixture;
+
+// A handler that fails before it has shown the panel or started the game leaves every item
+// enabled, as the form is: the player can try again.
+TEST_F(Failures, AHandlerThatFailsHalfWayLeavesTheMenusAsTheFormIs) {
+    form.FormShow({1000, 700});
+    ui.FailOn = "CharacterSetIndex";
+    for (const Menu item : {Menu::SetteiMenu, Menu::StartMenu}) {
+        form.MenuClick(item);
+        EXPECT_FALSE(Shown(Control::SetteiPanel));
+        EXPECT_EQ(s.Phase, PhaseIdle);
+        EXPECT_TRUE(ui.MenusEnabled()) << NameOf(item);
+    }
+    EXPECT_EQ(ui.Errors.size(), 2u);
+}
+
+using MenuItems = FormFixture;
+
+// Each item is set on its own, and only when its state changes.
+TEST_F(MenuItems, AreSetOneByOneOnlyWhenTheyChange) {
+    form.FormShow({1000, 700});
+    EXPECT_EQ(ui.CountOf("SetMenuEnabled"), 0u) << "the form is made as the first show has it";
+    std::size_t mark = Mark();
+    form.MenuClick(Menu::SetteiMenu);
+    EXPECT_EQ(ui.CountOf("SetMenuEnabled(", mark), 3u);
+    EXPECT_EQ(ui.CountOf("SetMenuEnabled(StartMenu,0)", mark), 1u);
+    mark = Mark();
+    form.Timer1Timer();
+    EXPECT_EQ(ui.CountOf("SetMenuEnabled", mark), 0u);
+    form.ButtonClick(Button::CancelButton);
+    EXPECT_EQ(ui.CountOf("SetMenuEnabled(QuitMenu,1)", mark), 1u);
+    EXPECT_TRUE(ui.MenusEnabled());
+}
 
 TEST_F(Failures, AFailingCloseQuestionKeepsTheWindowOpen) {
     form.FormShow({1000, 700});
