@@ -202,12 +202,9 @@ void Keep(FormWidgets& widgets, const ControlDesign& design, QWidget* control) {
             break;
         }
     } else if (const auto* edit = std::get_if<Edit>(&role)) {
-        auto* line = static_cast<QLineEdit*>(control);
-        widgets.Edits[static_cast<std::size_t>(*edit)] = line;
-        (*edit == Edit::PokCountEdit ? widgets.PokCountEdit : widgets.LimitTimeEdit) = line;
+        widgets.Edits[static_cast<std::size_t>(*edit)] = static_cast<QLineEdit*>(control);
     } else if (const auto* button = std::get_if<Button>(&role)) {
-        (*button == Button::SetteiButton ? widgets.SetteiButton : widgets.CancelButton) =
-            static_cast<QPushButton*>(control);
+        widgets.Buttons[static_cast<std::size_t>(*button)] = static_cast<QPushButton*>(control);
     } else if (const auto* choice = std::get_if<Choice>(&role)) {
         if (*choice == Choice::SakebiCheckBox) {
             widgets.SakebiCheckBox = static_cast<QCheckBox*>(control);
@@ -274,6 +271,10 @@ FormWidgets BuildForm(QMainWindow& window) {
     widgets.SetteiMenu = widgets.Menus[static_cast<std::size_t>(Menu::SetteiMenu)];
     widgets.StartMenu = widgets.Menus[static_cast<std::size_t>(Menu::StartMenu)];
     widgets.QuitMenu = widgets.Menus[static_cast<std::size_t>(Menu::QuitMenu)];
+    widgets.PokCountEdit = widgets.Edits[static_cast<std::size_t>(Edit::PokCountEdit)];
+    widgets.LimitTimeEdit = widgets.Edits[static_cast<std::size_t>(Edit::LimitTimeEdit)];
+    widgets.SetteiButton = widgets.Buttons[static_cast<std::size_t>(Button::SetteiButton)];
+    widgets.CancelButton = widgets.Buttons[static_cast<std::size_t>(Button::CancelButton)];
     SetTabOrder(made, widgets);
     return widgets;
 }

@@ -22,6 +22,7 @@ struct FormWidgets {
     std::array<QLabel*, pokopon::ControlCount> Named;
     std::array<QAction*, pokopon::MenuCount> Menus;
     std::array<QLineEdit*, pokopon::EditCount> Edits;
+    std::array<QPushButton*, pokopon::ButtonCount> Buttons;
 
     // Below the menu bar: the parent of every control on the form.
     QWidget* ClientArea;

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace pokopon;
@@ -56,8 +57,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_
                     logic_.MenuClick(item);
                 });
     }
-    connect(ui_.SetteiButton, &QPushButton::clicked, this, [&logic] { logic.ButtonClick(Button::SetteiButton); });
-    connect(ui_.CancelButton, &QPushButton::clicked, this, [&logic] { logic.ButtonClick(Button::CancelButton); });
+    for (int button = 0; button < ButtonCount; ++button) {
+        connect(ui_.Buttons.at(static_cast<std::size_t>(button)), &QPushButton::clicked, this,
+                [&logic, button] { logic.ButtonClick(static_cast<Button>(button)); });
+    }
     connect(ui_.TimePanel, &Panel::DoubleClicked, this, [&logic] { logic.TimePanelDblClick(); });
     connect(ui_.SakebiCheckBox, &QCheckBox::toggled, this, [this] { SakebiCheckBoxChanged(); });
 }
@@ -213,7 +216,7 @@ bool TForm1::PressPanelMnemonic(const QKeyEvent& event) {
     if (!button) {
         return false;
     }
-    (*button == Button::SetteiButton ? ui_.SetteiButton : ui_.CancelButton)->click();
+    ui_.Buttons.at(static_cast<std::size_t>(*button))->click();
     return true;
 }
 
@@ -311,7 +314,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         PressPanelMnemonic(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
-    if (event->type() == QEvent::KeyPress && (watched == ui_.SetteiButton || watched == ui_.CancelButton) &&
+    if (event->type() == QEvent::KeyPress && std::ranges::find(ui_.Buttons, watched) != ui_.Buttons.end() &&
         RouteKey(KeyPressOf(*static_cast<QKeyEvent*>(event)), KeyFocus::Button, InGame()) ==
             KeyRoute::PressButton) {
         static_cast<QPushButton*>(watched)->click();

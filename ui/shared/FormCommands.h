@@ -24,6 +24,7 @@ enum class Button {
     SetteiButton,
     CancelButton,
 };
+inline constexpr int ButtonCount = static_cast<int>(Button::CancelButton) + 1;
 
 // The settings panel's edits: the number of moles and the seconds of a round.
 enum class Edit {

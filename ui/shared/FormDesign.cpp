@@ -1,5 +1,7 @@
 #include "FormDesign.h"
 
+#include "core/Settings.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -27,6 +29,42 @@ constexpr TextLayout Plain{};
 constexpr TextLayout Centred{HorizontalAlign::Centre, true, false};
 constexpr TextLayout MiddleLeft{HorizontalAlign::Left, true, false};
 constexpr TextLayout Wrapped{HorizontalAlign::Left, false, true};
+
+// A label's caption made when the program is compiled: a text and the range of its setting, as the
+// design writes it, in full-width digits: "ゲームの時間の秒数（１０－６０）".
+class RangeCaption {
+  public:
+    constexpr RangeCaption(std::string_view text, NumberRange range) {
+        Append(text);
+        Append("（");
+        AppendNumber(range.Least);
+        Append("－");
+        AppendNumber(range.Most);
+        Append("）");
+    }
+    constexpr operator std::string_view() const { return {chars_.data(), size_}; } // NOLINT: a caption
+
+  private:
+    constexpr void Append(std::string_view text) {
+        for (const char c : text) {
+            chars_.at(size_++) = c;
+        }
+    }
+    constexpr void AppendNumber(int value) {
+        constexpr std::array<std::string_view, 10> digits = {"０", "１", "２", "３", "４",
+                                                             "５", "６", "７", "８", "９"};
+        if (value >= 10) {
+            AppendNumber(value / 10);
+        }
+        Append(digits.at(static_cast<std::size_t>(value % 10)));
+    }
+
+    std::array<char, 96> chars_{};
+    std::size_t size_ = 0;
+};
+
+constexpr RangeCaption PokCountCaption{"一度に登場するモグラの最大数", Settings::PokCountRange};
+constexpr RangeCaption LimitTimeCaption{"ゲームの時間の秒数", Settings::LimitTimeRange};
 
 // Constant data, whole when the program starts: nothing is built, and no other file's static
 // initialisation can see the table half made.
@@ -73,9 +111,9 @@ constexpr ControlDesign Designs[] = {
     // Shown at design time so that it can be laid out; the first show hides it.
     {"SetteiPanel", Control::SetteiPanel, K::Panel, Form, {248, 8, 433, 369}, true, {}, FormFont, WindowText, Centred, {}, None, ""},
     {"PokCountLabel", None, K::Label, SetteiPanel, {88, 32, 273, 20}, true, {}, SettingsText, OliveColor, MiddleLeft, {}, Edit::PokCountEdit,
-     "一度に登場するモグラの最大数（４－１２）"},
+     PokCountCaption},
     {"LimitTimeLabel", None, K::Label, SetteiPanel, {88, 72, 225, 20}, true, {}, SettingsText, OliveColor, MiddleLeft, {}, Edit::LimitTimeEdit,
-     "ゲームの時間の秒数（１０－６０）"},
+     LimitTimeCaption},
     {"SakebiLabel", None, K::Label, SetteiPanel, {344, 72, 57, 20}, true, {}, SettingsText, OliveColor, MiddleLeft, {}, Choice::SakebiCheckBox,
      "叫び声"},
     {"PokCountEdit", Edit::PokCountEdit, K::Edit, SetteiPanel, {42, 32, 35, 20}, true, WhiteColor, SettingsText, OliveColor, Plain, 1, None,

@@ -203,9 +203,9 @@ constexpr std::string_view RadioGroup1Item(int index) {
 // The settings panel's button whose mnemonic is `letter`, if one is: while the panel is shown, Alt
 // with it presses that button, though a greyed menu item has the same letter.
 inline std::optional<Button> ButtonOfMnemonic(char letter) {
-    for (const Button button : {Button::SetteiButton, Button::CancelButton}) {
-        if (letter != 0 && MnemonicOf(DesignOf(button).Caption) == letter) {
-            return button;
+    for (int button = 0; button < ButtonCount; ++button) {
+        if (letter != 0 && MnemonicOf(DesignOf(static_cast<Button>(button)).Caption) == letter) {
+            return static_cast<Button>(button);
         }
     }
     return std::nullopt;

@@ -99,7 +99,7 @@ void FormLogic::FormShow(ControlSize clientArea, Scale scale) {
         playfield_.Resize(clientArea.Width, clientArea.Height);
         controls_.SetEditText(Edit::PokCountEdit, std::to_string(state_.PokCount));
         controls_.SetEditText(Edit::LimitTimeEdit, std::to_string(state_.LimitTime));
-        controls_.SetItemIndex(4);
+        controls_.SetItemIndex(Settings::FirstCharacterSet);
 
         PlaceBoards();
         controls_.SetVisible(Control::SetteiPanel, false);
@@ -247,11 +247,11 @@ void FormLogic::SetteiButtonClick() {
         // The checks stop at the first that fails: the time is not read when the count is out of
         // range. A text that is no number throws, and the box shows it with nothing changed.
         const int n = StrToInt(controls_.EditText(Edit::PokCountEdit));
-        bool valid = n >= 4 && n <= 12;
+        bool valid = Settings::PokCountRange.Holds(n);
         int t = 0;
         if (valid) {
             t = StrToInt(controls_.EditText(Edit::LimitTimeEdit));
-            valid = t >= 10 && t <= 60;
+            valid = Settings::LimitTimeRange.Holds(t);
         }
         if (!valid) {
             if (controls_.SoundsOn()) {

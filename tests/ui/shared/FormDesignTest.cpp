@@ -1,5 +1,6 @@
 // The form's design: what every platform's form is made from, against the form as it was drawn,
 // and the rules its data keeps.
+#include "core/Settings.h"
 #include "tests/support/DesignNamed.h"
 #include "ui/shared/FormDesign.h"
 
@@ -326,6 +327,26 @@ TEST(FormDesign, TheMenuItemsStartEnabledWithTheirMnemonics) {
     EXPECT_EQ(MnemonicOf(DesignNamed("SetteiButton").Caption), 'Y');
     EXPECT_EQ(MnemonicOf(DesignNamed("CancelButton").Caption), 'C');
     EXPECT_EQ(MnemonicOf(DesignNamed("RadioGroup1").Caption), 0);
+}
+
+// The labels are written from the ranges that the settings panel's checks accept.
+TEST(FormDesign, TheSettingsLabelsShowTheRangesTheChecksAccept) {
+    const struct {
+        const char* label;
+        NumberRange range;
+        NumberRange drawn;
+        std::string_view caption;
+    } cases[] = {
+        {"PokCountLabel", Settings::PokCountRange, {4, 12}, "一度に登場するモグラの最大数（４－１２）"},
+        {"LimitTimeLabel", Settings::LimitTimeRange, {10, 60}, "ゲームの時間の秒数（１０－６０）"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DesignNamed(c.label).Caption, c.caption);
+        EXPECT_EQ(c.range.Least, c.drawn.Least) << c.label;
+        EXPECT_EQ(c.range.Most, c.drawn.Most) << c.label;
+        EXPECT_TRUE(c.range.Holds(c.range.Least) && c.range.Holds(c.range.Most)) << c.label;
+        EXPECT_FALSE(c.range.Holds(c.range.Least - 1) || c.range.Holds(c.range.Most + 1)) << c.label;
+    }
 }
 
 TEST(FormDesign, AskingForAControlItDoesNotHaveThrows) {
