@@ -1,31 +1,16 @@
 #include "Unit3.h"
 
-#include "platform/qt/VirtualKey.h"
-#include "ui/shared/KeyRoute.h"
-
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 #include <QtMath>
 
-#include <algorithm>
 #include <cstdlib>
 
 using namespace pokopon;
-
-namespace {
-
-KeyPress KeyPressOf(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers held = event.modifiers();
-    return {VirtualKeyCode(event), held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
-            held.testFlag(Qt::AltModifier)};
-}
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_(BuildForm(*this)) {
     // Named as its controls are, for what reports the focus by name.
@@ -179,45 +164,12 @@ void TForm1::SetItemIndex(int index) {
     buttons[index]->setChecked(true);
 }
 
-// Tab stops once in the radio group, on its checked item, and the arrow keys move among the items;
-// Qt by itself makes every item a stop until one of them has had the focus, and then keeps the stop
-// on that one whichever item the handlers check.
-void TForm1::KeepRadioGroupOneTabStop() {
-    const auto buttons = ui_.RadioGroup1Items->buttons();
-    const QAbstractButton* checked = ui_.RadioGroup1Items->checkedButton();
-    const QAbstractButton* stop = checked != nullptr ? checked : buttons.front();
-    for (QAbstractButton* b : buttons) {
-        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-}
-
 bool TForm1::SoundsOn() {
     return ui_.SakebiCheckBox->isChecked();
 }
 
 void TForm1::SetMenuEnabled(Menu item, bool enabled) {
     ui_.Menus.at(static_cast<std::size_t>(item))->setEnabled(enabled);
-}
-
-// The bar takes Alt with the letter of a greyed item too: with the settings panel open, Alt+C would
-// be shared with キャンセル(&C) and only move the focus to it. The window takes the panel's letters
-// first.
-std::optional<Button> TForm1::PanelMnemonic(const QKeyEvent& event) const {
-    const KeyPress press = KeyPressOf(event);
-    if (!ui_.SetteiPanel->isVisible() || !press.Alt || press.Ctrl || press.Key > 0x7F) {
-        return std::nullopt;
-    }
-    return ButtonOfMnemonic(static_cast<char>(press.Key));
-}
-
-// A key press that PanelMnemonic claimed, wherever the focus is: the window presses the button.
-bool TForm1::PressPanelMnemonic(const QKeyEvent& event) {
-    const std::optional<Button> button = PanelMnemonic(event);
-    if (!button) {
-        return false;
-    }
-    ui_.Buttons.at(static_cast<std::size_t>(*button))->click();
-    return true;
 }
 
 void TForm1::RepaintPlayfield(const TRegion& changed) {
@@ -296,28 +248,17 @@ bool TForm1::event(QEvent* event) {
         FollowScale();
         return handled;
     }
-    // A key of the game, or one of the settings panel's letters, must not go to the menu bar as a
-    // shortcut: Qt asks first.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if ((InGame() && RouteKey(KeyPressOf(key), KeyFocus::Window, true) == KeyRoute::Game) ||
-            PanelMnemonic(key)) {
-            event->accept();
-            return true;
-        }
+    // Qt asks first whether a key is to go to the menu bar as a shortcut.
+    if (event->type() == QEvent::ShortcutOverride && KeepsFromTheMenuBar(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
     }
     return QMainWindow::event(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != ui_.ClientArea &&
-        PressPanelMnemonic(*static_cast<QKeyEvent*>(event))) {
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && std::ranges::find(ui_.Buttons, watched) != ui_.Buttons.end() &&
-        RouteKey(KeyPressOf(*static_cast<QKeyEvent*>(event)), KeyFocus::Button, InGame()) ==
-            KeyRoute::PressButton) {
-        static_cast<QPushButton*>(watched)->click();
+        PanelControlKey(*watched, *static_cast<QKeyEvent*>(event))) {
         return true;
     }
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
@@ -331,14 +272,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         FollowClientArea();
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (RouteKey(KeyPressOf(*event), KeyFocus::Window, InGame()) == KeyRoute::Game) {
-        logic_.FormKeyDown(VirtualKeyCode(*event));
-    } else if (!PressPanelMnemonic(*event)) {
-        QMainWindow::keyPressEvent(event);
-    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "FormBuilder.h"
 #include "ui/shared/FormLogic.h"
 #include "ui/shared/FormServices.h"
+#include "ui/shared/KeyRoute.h"
 
 #include <QMainWindow>
 
@@ -56,9 +57,11 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
 
   private:
     QLabel* Widget(pokopon::Control control);
-    [[nodiscard]] std::optional<pokopon::Button> PanelMnemonic(const QKeyEvent& event) const;
-    bool PressPanelMnemonic(const QKeyEvent& event);
-    [[nodiscard]] bool InGame() { return State().Phase != pokopon::PhaseIdle; }
+    // The keys, in KeyboardNavigation.cpp.
+    [[nodiscard]] std::optional<pokopon::Button> PanelMnemonic(const pokopon::KeyPress& press) const;
+    [[nodiscard]] bool KeepsFromTheMenuBar(const QKeyEvent& event) const;
+    bool PanelControlKey(QObject& control, const QKeyEvent& event);
+    [[nodiscard]] bool InGame() const { return logic_.State().Phase != pokopon::PhaseIdle; }
     void FillWorkArea();
     void LayOutForClientArea();
     void FitImagesToClientArea();

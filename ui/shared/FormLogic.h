@@ -42,6 +42,7 @@ class FormLogic : private SoundOps {
     static std::uint32_t ClockSeed() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
     GameState& State() { return state_; }
+    [[nodiscard]] const GameState& State() const { return state_; }
     [[nodiscard]] const Playfield& Field() const { return playfield_; }
     // The game's roles as this window provides them.
     [[nodiscard]] WindowOps Ops() { return {playfield_, controls_, controls_, controls_, *this}; }

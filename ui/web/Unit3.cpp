@@ -1,142 +1,37 @@
+#include "FormParts.h"
 #include "Unit3.h"
 
 #include "PageHost.h"
 
-#include "core/KeyTable.h"
-#include "drawing/LetterFont.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Scale.h"
 #include "platform/web/PageBoxes.h"
-#include "platform/web/PageFonts.h"
 #include "platform/web/PageSound.h"
-#include "platform/web/VirtualKey.h"
 #include "ui/shared/FormDesign.h"
 #include "ui/shared/FormFit.h"
-#include "ui/shared/TypedText.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <variant>
-#include <vector>
 
 using namespace pokopon;
+using namespace pokopon::web;
 
 namespace {
-
-constexpr std::uint16_t TabKey = 0x09;
 
 // A page cannot end itself: what it shows instead, with a way to play again.
 constexpr const char* ClosedText = "ゲームを終了しました。";
 constexpr const char* PlayAgainCaption = "もう一度あそぶ";
-// What a screen reader calls the playfield.
-constexpr const char* PlayfieldLabel = "もぐらの出る畑";
-
-std::string Text(std::string_view text) {
-    return std::string(text);
-}
-
-// CSS's own names for the system colours the design uses, else the colour itself.
-std::string CssColor(TColor color) {
-    if (IsSystemColor(color)) {
-        return color == ButtonFaceColor ? "ButtonFace" : "WindowText";
-    }
-    static constexpr const char* Hex = "0123456789abcdef";
-    std::string css = "#";
-    for (const unsigned channel : {color & 0xFFu, (color >> 8) & 0xFFu, (color >> 16) & 0xFFu}) {
-        css += Hex[channel >> 4];
-        css += Hex[channel & 0xFu];
-    }
-    return css;
-}
-
-std::string CssFontOf(const FontSpec& font) {
-    return CssFont(font, font.PixelSize);
-}
-
-// The page's id of the control a label names, for a screen reader; empty for the others.
-std::string LabelledBy(const ControlDesign& label) {
-    return std::visit(
-        [](auto role) -> std::string {
-            if constexpr (std::is_same_v<decltype(role), std::monostate>) {
-                return {};
-            } else {
-                return Text(DesignOf(role).Name);
-            }
-        },
-        label.LabelFor);
-}
-
-std::string RadioItemId(int index) {
-    return "RadioItem" + std::to_string(index);
-}
-
-// The page's id of a control that takes the focus: the radio group's is its checked item's, which
-// takes the focus in its place.
-std::string FocusIdOf(const ControlDesign& design, int checkedItem) {
-    return design.Kind == ControlKind::RadioGroup ? RadioItemId(std::max(checkedItem, 0)) : Text(design.Name);
-}
 
 } // namespace
 
 std::uint32_t TForm1::PageSeed() {
     return pokopon_form_seed(pokopon::FormLogic::ClockSeed());
-}
-
-TForm1::TForm1() : FormClocks(logic_) {
-    panelShown_ = DesignOf(Control::SetteiPanel).Visible;
-    MakeControls();
-    pokopon_form_start(CssFontOf(LetterFont()).c_str());
-}
-
-void TForm1::MakeControls() {
-    const FormDesign& form = Form1Design();
-    pokopon_form_page(Text(form.Caption).c_str(), CssColor(form.Color).c_str(), CssFontOf(form.Font).c_str());
-    for (const MenuDesign& menu : MenuDesigns) {
-        pokopon_form_menu(static_cast<int>(menu.Item), Text(menu.Name).c_str(), Text(menu.Caption).c_str(),
-                          CssFontOf(form.Font).c_str());
-        menusEnabled_[static_cast<std::size_t>(menu.Item)] = menu.Enabled;
-        if (!menu.Enabled) {
-            pokopon_form_set_enabled(Text(menu.Name).c_str(), 0);
-        }
-    }
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        const ControlDesign& d = designs[i];
-        // Only the visible playfield is on the page; the pictures it is painted from are the module's.
-        if (d.Kind == ControlKind::Image && d.Role != DesignRole{Image::DispImage}) {
-            continue;
-        }
-        // A panel paints its colour, its parent's where it has none of its own, over what lies
-        // beneath it; other controls show their parent through them.
-        const std::optional<TColor> fill = d.Kind == ControlKind::Panel ? ShownColor(d) : d.Color;
-        const std::string background = fill ? CssColor(*fill) : "";
-        pokopon_form_control(
-            static_cast<int>(i), Text(d.Name).c_str(), static_cast<int>(d.Kind),
-            Text(NameOf(d.Parent)).c_str(), d.Place.Left, d.Place.Top, d.Place.Width, d.Place.Height,
-            d.Visible ? 1 : 0, background.c_str(), CssFontOf(d.Font).c_str(), CssColor(d.FontColor).c_str(),
-            d.Layout.Horizontal == HorizontalAlign::Centre ? 1 : 0, d.Layout.VerticalCentre ? 1 : 0,
-            d.Layout.WordWrap ? 1 : 0, Text(d.Caption).c_str(), LabelledBy(d).c_str());
-        if (d.Kind == ControlKind::RadioGroup) {
-            for (int item = 0; item < RadioGroup1ItemCount; ++item) {
-                const TRect place = RadioItemPlace(item, RadioGroup1ItemCount,
-                                                   {d.Place.Width, d.Place.Height}, d.Font.PixelSize);
-                pokopon_form_radio_item(Text(d.Name).c_str(), item, Text(RadioGroup1Item(item)).c_str(),
-                                        place.Left, place.Top, place.Width(), place.Height());
-            }
-            SetItemIndex(RadioGroup1DesignIndex);
-        }
-    }
-    // The remaining time and the results are read out as they change.
-    pokopon_form_accessible(Text(NameOf(Control::TimePanel)).c_str(), "", 1);
-    pokopon_form_accessible(Text(NameOf(Control::KokubanE)).c_str(), "", 1);
-    pokopon_form_accessible(Text(DesignOf(Image::DispImage).Name).c_str(), PlayfieldLabel, 0);
 }
 
 // ---- events -----------------------------------------------------------------------------------
@@ -170,98 +65,6 @@ void TForm1::Resized() {
     if (shown_ && !ended_) {
         logic_.ClientAreaResized(ClientArea());
     }
-}
-
-const ControlDesign* TForm1::FocusedControl(int focus) {
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    if (focus < 0 || static_cast<std::size_t>(focus) >= designs.size() || !designs[static_cast<std::size_t>(focus)].TabOrder) {
-        return nullptr;
-    }
-    return &designs[static_cast<std::size_t>(focus)];
-}
-
-KeyFocus TForm1::FocusOf(int focus) {
-    const ControlDesign* focused = FocusedControl(focus);
-    if (focused == nullptr) {
-        return KeyFocus::Window;
-    }
-    return focused->Kind == ControlKind::Button ? KeyFocus::Button : KeyFocus::OtherControl;
-}
-
-bool TForm1::KeyDown(std::string_view code, std::string_view key, bool shift, bool ctrl, bool alt, int focus) {
-    if (ended_) {
-        return false;
-    }
-    // A key with no physical key (a soft keyboard's) is known by the character it types alone.
-    const bool typedOnly = code.empty() && !key.empty() && FirstCharacter(key).size() == key.size();
-    const KeyPress press{typedOnly ? static_cast<std::uint16_t>(KeyForCharacter(key)) : VirtualKeyOf(code, key),
-                         shift, ctrl, alt};
-    switch (RouteKey(press, FocusOf(focus), InGame())) {
-    case KeyRoute::Game:
-        logic_.FormKeyDown(press.Key);
-        // Outside a game the browser keeps its own shortcuts.
-        return InGame();
-    case KeyRoute::PressButton:
-        ControlClick(static_cast<std::size_t>(focus));
-        return true;
-    case KeyRoute::Platform:
-        break;
-    }
-    return PlatformKey(press, focus);
-}
-
-void TForm1::TextTyped(std::string_view text, bool composing) {
-    if (ended_) {
-        return;
-    }
-    for (const std::uint16_t key : KeysOfTypedText(text, composing)) {
-        logic_.FormKeyDown(key);
-    }
-}
-
-bool TForm1::PlatformKey(const KeyPress& press, int focus) {
-    if (press.Key == TabKey && !press.Ctrl && !press.Alt) {
-        // Tab stays on the page: among the panel's controls while it is shown, else on the window.
-        if (panelShown_) {
-            MoveFocus(focus, press.Shift);
-        }
-        return true;
-    }
-    const bool letter = (press.Key >= 'A' && press.Key <= 'Z') || (press.Key >= '0' && press.Key <= '9');
-    return press.Alt && !press.Ctrl && letter && PressMnemonic(static_cast<char>(press.Key));
-}
-
-void TForm1::MoveFocus(int from, bool backwards) {
-    const std::vector<const ControlDesign*> stops = KeyboardOrder();
-    const auto at = std::find(stops.begin(), stops.end(), FocusedControl(from));
-    const auto count = static_cast<std::ptrdiff_t>(stops.size());
-    std::ptrdiff_t next = 0;
-    if (at == stops.end()) {
-        // From the window the panel is entered at its first control, or at its last going back.
-        next = backwards ? count - 1 : 0;
-    } else {
-        next = ((at - stops.begin()) + (backwards ? count - 1 : 1)) % count;
-    }
-    pokopon_form_focus(FocusIdOf(*stops[static_cast<std::size_t>(next)], CharacterSetIndex()).c_str());
-}
-
-// The settings panel's buttons while it is shown, else the menu items while they are enabled: as
-// the desktops have it, the panel's キャンセル(&C) and not the disabled 設定(&C).
-bool TForm1::PressMnemonic(char letter) {
-    if (panelShown_) {
-        const std::optional<Button> button = ButtonOfMnemonic(letter);
-        if (button) {
-            ControlClick(IndexOf(*button));
-        }
-        return button.has_value();
-    }
-    for (const MenuDesign& menu : MenuDesigns) {
-        if (menusEnabled_[static_cast<std::size_t>(menu.Item)] && MnemonicOf(menu.Caption) == letter) {
-            MenuClick(static_cast<std::size_t>(menu.Item));
-            return true;
-        }
-    }
-    return false;
 }
 
 void TForm1::MenuClick(std::size_t item) {
