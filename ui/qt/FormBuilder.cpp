@@ -246,9 +246,8 @@ FormWidgets BuildForm(QMainWindow& window) {
     // By the control's place in the design.
     std::vector<QWidget*> made;
     for (const ControlDesign& design : ControlDesigns()) {
-        QWidget* parent = design.Parent == DesignParent::Form
-                              ? clientArea
-                              : made[IndexOf(ControlOf(design.Parent))];
+        QWidget* parent =
+            design.Parent == DesignParent::Form ? clientArea : made[IndexOf(ControlOf(design.Parent))];
         made.push_back(MakeControl(design, *parent, fonts));
         Keep(widgets, design, made.back());
     }

@@ -31,7 +31,8 @@ std::string FocusIdOf(const ControlDesign& design, int checkedItem) {
 
 const ControlDesign* TForm1::FocusedControl(int focus) {
     const std::span<const ControlDesign> designs = ControlDesigns();
-    if (focus < 0 || static_cast<std::size_t>(focus) >= designs.size() || !designs[static_cast<std::size_t>(focus)].TabOrder) {
+    if (focus < 0 || static_cast<std::size_t>(focus) >= designs.size() ||
+        !designs[static_cast<std::size_t>(focus)].TabOrder) {
         return nullptr;
     }
     return &designs[static_cast<std::size_t>(focus)];
@@ -45,13 +46,15 @@ KeyFocus TForm1::FocusOf(int focus) {
     return focused->Kind == ControlKind::Button ? KeyFocus::Button : KeyFocus::OtherControl;
 }
 
-bool TForm1::KeyDown(std::string_view code, std::string_view key, bool shift, bool ctrl, bool alt, int focus) {
+bool TForm1::KeyDown(std::string_view code, std::string_view key, bool shift, bool ctrl, bool alt,
+                     int focus) {
     if (ended_) {
         return false;
     }
     // A key with no physical key (a soft keyboard's) is known by the character it types alone.
     const bool typedOnly = code.empty() && !key.empty() && FirstCharacter(key).size() == key.size();
-    const KeyPress press{typedOnly ? static_cast<std::uint16_t>(KeyForCharacter(key)) : VirtualKeyOf(code, key),
+    const KeyPress press{typedOnly ? static_cast<std::uint16_t>(KeyForCharacter(key))
+                                   : VirtualKeyOf(code, key),
                          shift, ctrl, alt};
     switch (RouteKey(press, FocusOf(focus), InGame())) {
     case KeyRoute::Game:

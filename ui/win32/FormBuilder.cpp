@@ -126,8 +126,9 @@ void TForm1::CreateControl(std::size_t index, const ControlDesign& design) {
     const HFONT font = FontFor(design.Font);
     const auto create = [&](DWORD exStyle, const wchar_t* windowClass, DWORD style, const wchar_t* text,
                             void* data = nullptr) {
-        HWND window = CreateWindowExW(exStyle, windowClass, text, child | style, left, top, width, height,
-                                      parent, ChildId(FirstControlId + static_cast<int>(index)), Instance(), data);
+        HWND window =
+            CreateWindowExW(exStyle, windowClass, text, child | style, left, top, width, height, parent,
+                            ChildId(FirstControlId + static_cast<int>(index)), Instance(), data);
         if (window == nullptr) {
             CannotCreate(design.Name);
         }

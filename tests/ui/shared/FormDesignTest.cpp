@@ -1,8 +1,8 @@
 // The form's design: what every platform's form is made from, against the form as it was drawn,
 // and the rules its data keeps.
+#include "ui/shared/FormDesign.h"
 #include "core/Settings.h"
 #include "tests/support/DesignNamed.h"
-#include "ui/shared/FormDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -290,14 +290,22 @@ TEST(FormDesign, EachRoleIsOneRowOfItsName) {
         DesignRole role;
         std::string_view name;
     } cases[] = {
-        {Control::TimePanel, "TimePanel"},         {Control::IntroPanel, "IntroPanel"},
-        {Control::KokubanS, "KokubanS"},           {Control::KokubanE, "KokubanE"},
-        {Control::SetteiPanel, "SetteiPanel"},     {Control::SeisekiData, "SeisekiData"},
-        {Control::MisstouchData, "MisstouchData"}, {Control::KohyoMessage, "KohyoMessage"},
-        {Button::SetteiButton, "SetteiButton"},    {Button::CancelButton, "CancelButton"},
-        {Edit::PokCountEdit, "PokCountEdit"},      {Edit::LimitTimeEdit, "LimitTimeEdit"},
-        {Choice::RadioGroup1, "RadioGroup1"},      {Choice::SakebiCheckBox, "SakebiCheckBox"},
-        {Image::GrImage, "GrImage"},               {Image::TempImage, "TempImage"},
+        {Control::TimePanel, "TimePanel"},
+        {Control::IntroPanel, "IntroPanel"},
+        {Control::KokubanS, "KokubanS"},
+        {Control::KokubanE, "KokubanE"},
+        {Control::SetteiPanel, "SetteiPanel"},
+        {Control::SeisekiData, "SeisekiData"},
+        {Control::MisstouchData, "MisstouchData"},
+        {Control::KohyoMessage, "KohyoMessage"},
+        {Button::SetteiButton, "SetteiButton"},
+        {Button::CancelButton, "CancelButton"},
+        {Edit::PokCountEdit, "PokCountEdit"},
+        {Edit::LimitTimeEdit, "LimitTimeEdit"},
+        {Choice::RadioGroup1, "RadioGroup1"},
+        {Choice::SakebiCheckBox, "SakebiCheckBox"},
+        {Image::GrImage, "GrImage"},
+        {Image::TempImage, "TempImage"},
         {Image::DispImage, "DispImage"},
     };
     for (const auto& c : cases) {

@@ -50,7 +50,8 @@ TEST_F(MenuBar, EachItemIsGreyedAndEnabledOnItsOwn) {
             for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
                 const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
                 const bool greyed = i == static_cast<std::size_t>(item.Item) && !enabled;
-                EXPECT_EQ((state & MF_GRAYED) != 0, greyed) << item.Name << " enabled " << enabled << ", item " << i;
+                EXPECT_EQ((state & MF_GRAYED) != 0, greyed)
+                    << item.Name << " enabled " << enabled << ", item " << i;
             }
         }
     }
