@@ -116,11 +116,11 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     // The settings as a player makes them, through the settings panel.
-    form.SetteiMenuClick();
+    form.Logic().MenuClick(pokopon::Menu::SetteiMenu);
     form.Controls().PokCountEdit->setText(moles);
     form.Controls().LimitTimeEdit->setText(QString::number(LimitTime));
     form.Controls().RadioItems.at(static_cast<std::size_t>(kind))->setChecked(true);
-    form.SetteiButtonClick();
+    form.Logic().ButtonClick(pokopon::Button::SetteiButton);
 
     // A game is over when the menus come back; the next starts a moment later, as a player would.
     int played = 0;
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         }
         ++played;
         watch.NewGame();
-        form.StartMenuClick();
+        form.Logic().MenuClick(pokopon::Menu::StartMenu);
     });
     poll.start(500);
     app.exec();

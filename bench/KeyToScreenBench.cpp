@@ -49,10 +49,10 @@ struct FormInPlay {
         form.SetWorkArea(QRect(0, 0, 1280, 720 + form.menuBar()->sizeHint().height()));
         form.show();
         QCoreApplication::processEvents();
-        form.SetteiMenuClick();
+        form.Logic().MenuClick(pokopon::Menu::SetteiMenu);
         form.Controls().PokCountEdit->setText(QStringLiteral("12"));
-        form.SetteiButtonClick();
-        form.StartMenuClick();
+        form.Logic().ButtonClick(pokopon::Button::SetteiButton);
+        form.Logic().MenuClick(pokopon::Menu::StartMenu);
         // Ticked here as Timer1 would tick it, rather than waiting out the show in real time.
         while (slot < 0) {
             Timer1Timer(s, form.Logic().Ops());

@@ -23,18 +23,18 @@ using namespace pokopon;
 constexpr int WhackEveryMs = 150;
 
 void StartShortGame(TForm1& form) {
-    form.SetteiMenuClick();
+    form.Logic().MenuClick(pokopon::Menu::SetteiMenu);
     form.Controls().PokCountEdit->setText(QStringLiteral("12"));
     form.Controls().LimitTimeEdit->setText(QStringLiteral("10"));
-    form.SetteiButtonClick();
-    form.StartMenuClick();
+    form.Logic().ButtonClick(pokopon::Button::SetteiButton);
+    form.Logic().MenuClick(pokopon::Menu::StartMenu);
 }
 
 void WhackFirstShown(TForm1& form) {
     GameState& s = form.State();
     for (int i = 0; i < s.PokCount; ++i) {
         if (!s.Slot(i).Text.empty()) {
-            form.FormKeyDown(static_cast<std::uint16_t>(KeyFor(s.Slot(i).Text)));
+            form.Logic().FormKeyDown(static_cast<std::uint16_t>(KeyFor(s.Slot(i).Text)));
             return;
         }
     }

@@ -7,8 +7,11 @@ namespace pokopon {
 
 // The window's named controls that the game and the window's rules place, show and fill. Their
 // names are romanised Japanese: Kokuban (黒板) the boards, S the start board and E the results
-// board; Settei (設定) settings; Seiseki (成績) the score; Kohyo (講評) the comment. The whole
-// glossary is in docs/architecture.md, "The form's names".
+// board; Settei (設定) settings; Seiseki (成績) the score; Misstouch (ミスタッチ) the count of miss
+// touches; Kohyo (講評) the comment; Intro the banner while the moles greet; Time the banner of
+// the seconds left. The window's other controls (its menu items, buttons, edits, choices and
+// pictures) have roles of the same names beside the form's design. The whole glossary is in
+// docs/architecture.md, "The form's names".
 enum class Control {
     TimePanel,
     IntroPanel,
@@ -68,8 +71,6 @@ class ControlOps {
     virtual void SetVisible(Control control, bool visible) = 0;
     virtual void Move(Control control, int left, int top) = 0;
     [[nodiscard]] virtual ControlSize SizeOf(Control control) = 0;
-    // SetteiMenu, StartMenu and QuitMenu together.
-    virtual void SetMenusEnabled(bool enabled) = 0;
 };
 
 // What the settings panel's controls hold, read at the moment it matters.

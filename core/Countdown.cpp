@@ -23,7 +23,6 @@ void Timer2Timer(GameState& s, const WindowOps& w) {
     StopGame(s, w, "終わっちゃったよん。");
     ShowResults(s, w);
     w.Controls.SetVisible(Control::KokubanE, true);
-    w.Controls.SetMenusEnabled(true);
 }
 
 void ShowResults(GameState& s, const WindowOps& w) {

@@ -10,7 +10,6 @@
 namespace pokopon {
 
 void StartGame(GameState& s, const WindowOps& w) {
-    w.Controls.SetMenusEnabled(false);
     s.PlayInterval = PlayIntervalFor(w.Settings.CharacterSetIndex());
     w.Clock.SetTimerInterval(TimerId::Timer1, 0);
     w.Controls.Move(Control::TimePanel,
@@ -61,7 +60,6 @@ void InterruptGame(GameState& s, const WindowOps& w) {
         return;
     }
     StopGame(s, w, "中断しちゃった。");
-    w.Controls.SetMenusEnabled(true);
 }
 
 void Timer1Timer(GameState& s, const WindowOps& w) {

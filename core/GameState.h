@@ -2,6 +2,7 @@
 
 #include "PokoponList.h"
 #include "Random.h"
+#include "Settings.h"
 #include "TPokopon.h"
 
 #include <array>
@@ -23,16 +24,13 @@ inline constexpr int CellWidth = 43;
 inline constexpr int CellHeight = 36;
 inline constexpr std::uint32_t BackColorValue = 0x00DDFFDD; // 0x00BBGGRR: light green
 
-// The game's one state object: every variable of the game with its value at program start.
-// The core, the drawing code and the window read and write it directly.
-struct GameState {
-    int PokCount = 8;
-    int LimitTime = 30;
+// The game's one state object: every variable of the game with its value at program start, the
+// settings first. The core, the drawing code and the window read and write it directly.
+struct GameState : Settings {
     int CellCenterX = 22;
     int CellCenterY = 24;
     std::uint32_t BackColor = BackColorValue;
     int Phase = PhaseIdle;
-    int CharCount = 21;
     bool ReloadTime = true;
     static constexpr std::array<int, 7> RiseHeights = {4, 8, 12, 16, 20, 24, 28};
     int IntroCount = -50;

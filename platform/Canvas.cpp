@@ -43,10 +43,6 @@ void Blit(const PixelView& dst, int toX, int toY, const ConstPixelView& src, con
 
 } // namespace
 
-TRect Canvas::ClipRect() const {
-    return bitmap_->ClientRect();
-}
-
 void Canvas::FillRect(const TRect& rect) {
     const TRect area = rect.Intersected(bitmap_->ClientRect());
     if (area.IsEmpty()) {

@@ -20,11 +20,9 @@ class Canvas {
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    [[nodiscard]] TColor BrushColor() const { return brushColor_; }
     void SetBrushColor(TColor color) { brushColor_ = color; }
     [[nodiscard]] TColor PenColor() const { return penColor_; }
     void SetPenColor(TColor color) { penColor_ = color; }
-    [[nodiscard]] int PenWidth() const { return penWidth_; }
     void SetPenWidth(int width) { penWidth_ = width; }
     [[nodiscard]] const FontSpec& Font() const { return font_; }
     void SetFont(const FontSpec& font) { font_ = font; }
@@ -37,8 +35,6 @@ class Canvas {
     // measured.
     [[nodiscard]] const std::optional<TRect>& InkBox() const { return inkBox_; }
     void SetInkBox(const std::optional<TRect>& box) { inkBox_ = box; }
-
-    [[nodiscard]] TRect ClipRect() const;
 
     // With the brush.
     void FillRect(const TRect& rect);

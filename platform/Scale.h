@@ -19,7 +19,6 @@ class Scale {
     }
 
     [[nodiscard]] constexpr int Dpi() const { return dpi_; }
-    [[nodiscard]] constexpr bool IsOne() const { return dpi_ == DesignDpi; }
 
     // A length in the form's units as display pixels.
     [[nodiscard]] constexpr int Px(int units) const {

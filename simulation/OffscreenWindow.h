@@ -21,7 +21,6 @@ class OffscreenWindow : public ControlOps, public SettingsOps, public ClockOps, 
     Playfield& Field() { return field_; }
     ShownControl& Of(Control control) { return controls_.at(static_cast<std::size_t>(control)); }
 
-    bool MenusEnabled = true;
     bool SakebiChecked = false;
     int ItemIndex = 4;
     int Timer1Interval = 0;
@@ -32,7 +31,6 @@ class OffscreenWindow : public ControlOps, public SettingsOps, public ClockOps, 
     void SetVisible(Control control, bool visible) override { Of(control).Visible = visible; }
     void Move(Control control, int left, int top) override;
     ControlSize SizeOf(Control control) override { return Of(control).Size; }
-    void SetMenusEnabled(bool enabled) override { MenusEnabled = enabled; }
     bool SoundsOn() override { return SakebiChecked; }
     int CharacterSetIndex() override { return ItemIndex; }
     void SetTimerInterval(TimerId timer, int ms) override;

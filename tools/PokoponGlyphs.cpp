@@ -90,8 +90,8 @@ class Glyphs {
     std::set<char32_t> points_;
 };
 
-std::string_view FamilyOf(std::string_view control) {
-    return DesignOf(control).Font.Family;
+template <class Role> std::string_view FamilyOf(Role role) {
+    return DesignOf(role).Font.Family;
 }
 
 // The boxes' text is the form's font's.
@@ -105,11 +105,11 @@ class NotingControls : public testing::FakeControls {
     explicit NotingControls(Glyphs& glyphs) : glyphs_(glyphs) {}
 
     void SetCaption(Control control, const std::string& caption) override {
-        glyphs_.Add(caption, FamilyOf(NameOf(control)));
+        glyphs_.Add(caption, FamilyOf(control));
         FakeControls::SetCaption(control, caption);
     }
     void SetEditText(Edit edit, const std::string& text) override {
-        glyphs_.Add(text, FamilyOf(edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit"));
+        glyphs_.Add(text, FamilyOf(edit));
         FakeControls::SetEditText(edit, text);
     }
     void AskYesNo(const std::string& caption, const std::string& text,
@@ -145,26 +145,26 @@ void PlayTheRules(Glyphs& glyphs) {
     FormLogic form(ui, [] { return 1u; });
     form.FormShow({1000, 700});
 
-    form.SetteiMenuClick();
+    form.MenuClick(Menu::SetteiMenu);
     Type(ui, "3", "30");
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
     Type(ui, "x", "30");
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
     Type(ui, std::string(2 * ErrorBoxMaxChars, '9') + "x", "30");
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
     Type(ui, "4", "10");
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
 
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     RunUntilIdle(ui, form);
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     ui.RunTimersUntil(ui.NowMs + 8000, [&](TimerId timer) {
         timer == TimerId::Timer1 ? form.Timer1Timer() : form.Timer2Timer();
         return true;
     });
     form.TimePanelDblClick();
 
-    form.QuitMenuClick();
+    form.MenuClick(Menu::QuitMenu);
     form.FormClose([] {});
 
     // The results board of every score, miss count, game length and character set that gives
@@ -193,14 +193,14 @@ void AddDesign(Glyphs& glyphs) {
         glyphs.Add(control.Caption, control.Font.Family);
     }
     for (int item = 0; item < RadioGroup1ItemCount; ++item) {
-        glyphs.Add(RadioGroup1Item(item), FamilyOf("RadioGroup1"));
+        glyphs.Add(RadioGroup1Item(item), FamilyOf(Choice::RadioGroup1));
     }
     for (const std::string_view letter : KeyTable) {
         glyphs.Add(letter, LetterFont().Family);
     }
     // What a player types shows in the edits, and in the error box that refuses it.
     for (char c = 0x20; c < 0x7F; ++c) {
-        glyphs.Add(std::string_view(&c, 1), FamilyOf("PokCountEdit"));
+        glyphs.Add(std::string_view(&c, 1), FamilyOf(Edit::PokCountEdit));
         glyphs.Add(std::string_view(&c, 1), BoxFamily());
     }
 }

@@ -180,10 +180,10 @@ void ShowWithField(WatchedForm& form) {
 }
 
 void StartGameWithTwelveMoles(WatchedForm& form) {
-    form.SetteiMenuClick();
+    form.Logic().MenuClick(pokopon::Menu::SetteiMenu);
     form.SetEditText(Edit::PokCountEdit, "12");
-    form.SetteiButtonClick();
-    form.StartMenuClick();
+    form.Logic().ButtonClick(pokopon::Button::SetteiButton);
+    form.Logic().MenuClick(pokopon::Menu::StartMenu);
     for (int i = 0; i < 400 && !form.InPlay(); ++i) {
         RunFor(form, 50);
     }

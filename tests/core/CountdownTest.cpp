@@ -27,7 +27,7 @@ TEST(Timer2Timer, CountsDownOneSecondAtATimeAndEndsTheGameAfterTheLastSecond) {
                                        "TimeCaption(終わっちゃったよん。)", "SeisekiCaption(12ポイント)",
                                        "MisstouchCaption(1回)",
                                        "KohyoCaption(まずまずかな。でも、練習を怠ってはいけませんよ。)",
-                                       "KokubanEVisible(1)", "MenusEnabled(1)"));
+                                       "KokubanEVisible(1)"));
     EXPECT_EQ(g.s.Phase, PhaseIdle);
     EXPECT_TRUE(g.s.ReloadTime);
 }

@@ -14,10 +14,9 @@ TEST(StartGame, ResetsInTheOrderTheWindowSeesIt) {
     GameFixture g;
     g.w.CharacterSet = 1;
     g.Start();
-    EXPECT_THAT(g.w.Calls,
-                ElementsAre("MenusEnabled(0)", "Timer1(0)", "TimePanelPos(400,0)", "HideKokubanS()",
-                            "KokubanEVisible(0)", "RebuildSprites(8)", "TimeVisible(0)",
-                            "TimeCaption(残り時間 = 30 秒)", "FillBackground()", "Timer1(30)"));
+    EXPECT_THAT(g.w.Calls, ElementsAre("Timer1(0)", "TimePanelPos(400,0)", "HideKokubanS()",
+                                       "KokubanEVisible(0)", "RebuildSprites(8)", "TimeVisible(0)",
+                                       "TimeCaption(残り時間 = 30 秒)", "FillBackground()", "Timer1(30)"));
     EXPECT_EQ(g.s.PlayInterval, 42);
     EXPECT_EQ(g.s.RowLeft, 100);
     EXPECT_EQ(g.s.RowTop, 560);
@@ -183,8 +182,7 @@ TEST(InterruptGame, StopsTheClocksFreezesTheMolesAndShowsNoResults) {
     g.s.Points = 3;
     g.w.Calls.clear();
     InterruptGame(g.s, g.w.Ops());
-    EXPECT_THAT(g.w.Calls,
-                ElementsAre("Timer1(0)", "Timer2(0)", "TimeCaption(中断しちゃった。)", "MenusEnabled(1)"));
+    EXPECT_THAT(g.w.Calls, ElementsAre("Timer1(0)", "Timer2(0)", "TimeCaption(中断しちゃった。)"));
     EXPECT_EQ(g.s.Phase, PhaseIdle);
     EXPECT_TRUE(g.s.ReloadTime);
     EXPECT_EQ(g.s.Points, 3);

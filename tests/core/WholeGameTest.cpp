@@ -72,7 +72,6 @@ TEST(WholeGame, AScriptedPlayersScoreAndCommentAgreeWithWhatThePlayerDid) {
     EXPECT_EQ(w.KohyoCaption, CommentFor(s.Points, s.MissTouches, 30, 4));
     EXPECT_EQ(w.TimeCaption, "終わっちゃったよん。");
     EXPECT_TRUE(w.KokubanEVisible);
-    EXPECT_TRUE(w.MenusEnabled);
 }
 
 TEST(WholeGame, TheShowTakesItsTicksAndPlayLastsTheSetNumberOfSeconds) {

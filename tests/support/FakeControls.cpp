@@ -41,19 +41,34 @@ std::string_view NameOf(Edit edit) {
     return edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit";
 }
 
+std::string_view NameOf(Menu item) {
+    return DesignOf(item).Name;
+}
+
 std::string_view NameOf(TimerId timer) {
     return timer == TimerId::Timer1 ? "Timer1" : "Timer2";
 }
 
 FakeControls::FakeControls() {
     for (const Control control : AllControls) {
-        const ControlDesign& design = DesignOf(NameOf(control));
+        const ControlDesign& design = DesignOf(control);
         Widgets[control] = Widget{std::string(design.Caption), design.Visible, design.Place.Left,
                                   design.Place.Top, ControlSize{design.Place.Width, design.Place.Height}};
     }
-    EditTexts[Edit::PokCountEdit] = std::string(DesignOf("PokCountEdit").Caption);
-    EditTexts[Edit::LimitTimeEdit] = std::string(DesignOf("LimitTimeEdit").Caption);
+    EditTexts[Edit::PokCountEdit] = std::string(DesignOf(Edit::PokCountEdit).Caption);
+    EditTexts[Edit::LimitTimeEdit] = std::string(DesignOf(Edit::LimitTimeEdit).Caption);
     ItemIndexValue = RadioGroup1DesignIndex;
+    for (const MenuDesign& menu : MenuDesigns) {
+        MenuStates[menu.Item] = menu.Enabled;
+    }
+}
+
+bool FakeControls::MenusEnabled() const {
+    return std::all_of(MenuStates.begin(), MenuStates.end(), [](const auto& item) { return item.second; });
+}
+
+bool FakeControls::MenusDisabled() const {
+    return std::none_of(MenuStates.begin(), MenuStates.end(), [](const auto& item) { return item.second; });
 }
 
 void FakeControls::RunWhileBoxOpen() {
@@ -153,9 +168,9 @@ bool FakeControls::SoundsOn() {
     return Sakebi;
 }
 
-void FakeControls::SetMenusEnabled(bool enabled) {
-    Record(Line("SetMenusEnabled", {enabled ? "1" : "0"}));
-    MenusEnabled = enabled;
+void FakeControls::SetMenuEnabled(Menu item, bool enabled) {
+    Record(Line("SetMenuEnabled", {NameOf(item), enabled ? "1" : "0"}));
+    MenuStates[item] = enabled;
 }
 
 void FakeControls::RepaintPlayfield(const TRegion& changed) {

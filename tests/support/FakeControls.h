@@ -15,6 +15,7 @@
 namespace pokopon::testing {
 
 std::string_view NameOf(Edit edit);
+std::string_view NameOf(Menu item);
 std::string_view NameOf(TimerId timer);
 
 // The form's controls as plain values: each starts as the form's design has it, so that what the
@@ -38,7 +39,10 @@ class FakeControls : public FormControls {
     std::map<Edit, std::string> EditTexts;
     int ItemIndexValue = 0;
     bool Sakebi = false;
-    bool MenusEnabled = true;
+    std::map<Menu, bool> MenuStates;
+    // Every item of the menu bar can be chosen; none can.
+    [[nodiscard]] bool MenusEnabled() const;
+    [[nodiscard]] bool MenusDisabled() const;
     std::vector<TRegion> Repainted;
     int FocusRequests = 0;
     std::vector<std::pair<int, int>> Beeps; // frequency, duration
@@ -85,7 +89,7 @@ class FakeControls : public FormControls {
     int CharacterSetIndex() override;
     void SetItemIndex(int index) override;
     bool SoundsOn() override;
-    void SetMenusEnabled(bool enabled) override;
+    void SetMenuEnabled(Menu item, bool enabled) override;
     void RepaintPlayfield(const TRegion& changed) override;
     void FocusWindow() override;
     void SetTimerInterval(TimerId timer, int ms) override;

@@ -129,10 +129,6 @@ ControlSize RecordingWindow::SizeOf(Control control) {
     }
     return {TimePanelW, 33};
 }
-void RecordingWindow::SetMenusEnabled(bool enabled) {
-    MenusEnabled = enabled;
-    Record(Args("MenusEnabled", {enabled}));
-}
 bool RecordingWindow::SoundsOn() {
     return Sounds;
 }

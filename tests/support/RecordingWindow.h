@@ -30,7 +30,6 @@ class RecordingWindow : public FieldOps,
     bool TimeVisible = false;
     bool KokubanSVisible = true;
     bool KokubanEVisible = false;
-    bool MenusEnabled = true;
     int Timer1 = 0;
     int Timer2 = 0;
     std::string IntroCaption, TimeCaption, SeisekiCaption, MisstouchCaption, KohyoCaption;
@@ -57,7 +56,6 @@ class RecordingWindow : public FieldOps,
     void SetVisible(Control control, bool visible) override;
     void Move(Control control, int left, int top) override;
     ControlSize SizeOf(Control control) override;
-    void SetMenusEnabled(bool enabled) override;
 
     bool SoundsOn() override;
     int CharacterSetIndex() override;

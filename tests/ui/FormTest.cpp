@@ -383,11 +383,11 @@ TEST(FormColours, EveryPanelAndCaptionShowsTheColoursOfItsDesign) {
         }
     }
     const QImage item = f.ui.RadioItems[0]->grab().toImage();
-    EXPECT_TRUE(Holds(item, DesignOf("RadioGroup1").FontColor)) << "the radio group's items";
+    EXPECT_TRUE(Holds(item, DesignOf(Choice::RadioGroup1).FontColor)) << "the radio group's items";
     const QImage edit = f.ui.PokCountEdit->grab().toImage();
     EXPECT_EQ(FromPixel(edit.pixel(edit.width() - 4, edit.height() / 2)),
-              ShownColor(DesignOf("PokCountEdit")));
-    EXPECT_TRUE(Holds(edit, DesignOf("PokCountEdit").FontColor)) << "what the edit holds";
+              ShownColor(DesignOf(Edit::PokCountEdit)));
+    EXPECT_TRUE(Holds(edit, DesignOf(Edit::PokCountEdit).FontColor)) << "what the edit holds";
 }
 
 TEST(FormFonts, ControlsWithoutAFontOfTheirOwnAndTheMenuBarTakeTheForms) {

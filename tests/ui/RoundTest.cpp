@@ -36,7 +36,7 @@ TEST(WindowFaults, TheCloseBoxAnsweredNoInEveryPhaseLetsTheGameGoOn) {
     }
     const int rest = f.s.RestTime;
     ASSERT_TRUE(WaitFor([&] { return f.s.RestTime != rest; }, 3000)) << "the countdown goes on";
-    f.form.TimePanelDblClick();
+    f.form.Logic().TimePanelDblClick();
 }
 
 TEST(WindowFaults, ResizingAndMinimisingDuringPlayNeitherStopsNorCorruptsTheGame) {
@@ -59,7 +59,7 @@ TEST(WindowFaults, ResizingAndMinimisingDuringPlayNeitherStopsNorCorruptsTheGame
     ASSERT_TRUE(WaitFor([&] { return f.s.RestTime != rest; }, 3000));
     EXPECT_EQ(f.s.Phase, PhasePlay);
     EXPECT_EQ(f.s.MarginX, marginX) << "the game does not react to the new size";
-    f.form.TimePanelDblClick();
+    f.form.Logic().TimePanelDblClick();
 }
 
 TEST(WindowFaults, AKeyHeldDownThroughAWholeGameCountsEveryRepeat) {

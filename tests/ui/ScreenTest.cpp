@@ -1,6 +1,7 @@
 // What the screen shows of the playfield: GrImage's own pixels, presented when a handler presents.
 #include "ShownPlayfield.h"
 
+#include "tests/support/DesignNamed.h"
 #include "ui/shared/FormDesign.h"
 #include "ui/shared/WrappedLines.h"
 
@@ -168,12 +169,13 @@ TEST(WhatTheScreenShows, TheBoardsInTheSharedLinesEachWholeWithinItsLabel) {
         "言葉がありません。ミスタッチさえなければ、人はあなたのことを神と呼ぶでしょう。";
     f.form.SetCaption(Control::KohyoMessage, comment);
     const std::pair<const char*, std::string> boards[] = {
-        {"StartMessage", std::string(DesignOf("StartMessage").Caption)}, {"KohyoMessage", comment}};
+        {"StartMessage", std::string(testing::DesignNamed("StartMessage").Caption)},
+        {"KohyoMessage", comment}};
     for (const auto& [name, caption] : boards) {
         SCOPED_TRACE(name);
         const auto* label = f.form.findChild<QLabel*>(name);
         ASSERT_NE(label, nullptr);
-        const ControlDesign& design = DesignOf(name);
+        const ControlDesign& design = testing::DesignNamed(name);
         QStringList lines;
         for (const std::string& line : WrappedLines(caption, design.Place.Width, design.Font.PixelSize)) {
             lines << QString::fromStdString(line);

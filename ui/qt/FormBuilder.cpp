@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 using namespace pokopon;
@@ -93,7 +93,7 @@ QGroupBox* MakeRadioGroup(const ControlDesign& design, QWidget& parent, const QF
     return group;
 }
 
-void MakeControl(const ControlDesign& design, QWidget& parent, const FormFonts& fonts) {
+QWidget* MakeControl(const ControlDesign& design, QWidget& parent, const FormFonts& fonts) {
     const QFont font = fonts.Of(design);
     const QString caption = Text(ShownCaption(design, design.Caption));
     QWidget* control = nullptr;
@@ -141,20 +141,19 @@ void MakeControl(const ControlDesign& design, QWidget& parent, const FormFonts& 
     if (!design.Visible) {
         control->setVisible(false);
     }
+    return control;
 }
 
 // Tab follows the design's order, the radio group's items in its place; the window keeps the
 // group one stop.
-void SetTabOrder(QWidget& clientArea) {
+void SetTabOrder(const std::vector<QWidget*>& made, const FormWidgets& widgets) {
     std::vector<QWidget*> stops;
+    const ControlDesign* first = ControlDesigns().data();
     for (const ControlDesign* design : KeyboardOrder()) {
-        auto* control = clientArea.findChild<QWidget*>(Text(design->Name));
         if (design->Kind == ControlKind::RadioGroup) {
-            for (QRadioButton* item : control->findChildren<QRadioButton*>()) {
-                stops.push_back(item);
-            }
+            stops.insert(stops.end(), widgets.RadioItems.begin(), widgets.RadioItems.end());
         } else {
-            stops.push_back(control);
+            stops.push_back(made[static_cast<std::size_t>(design - first)]);
         }
     }
     for (std::size_t i = 1; i < stops.size(); ++i) {
@@ -171,12 +170,62 @@ std::array<QRadioButton*, RadioGroup1ItemCount> RadioItemsOf(const QButtonGroup&
     return items;
 }
 
-template <class T> T* Made(const QObject& owner, std::string_view name) {
-    auto* made = owner.findChild<T*>(Text(name));
-    if (made == nullptr) {
-        throw std::logic_error("the form's design has no " + std::string(name));
+// The widget made for `design` under the name of its role.
+void Keep(FormWidgets& widgets, const ControlDesign& design, QWidget* control) {
+    const DesignRole& role = design.Role;
+    if (const auto* named = std::get_if<Control>(&role)) {
+        widgets.Named[static_cast<std::size_t>(*named)] = static_cast<QLabel*>(control);
+        switch (*named) {
+        case Control::TimePanel:
+            widgets.TimePanel = static_cast<Panel*>(control);
+            break;
+        case Control::IntroPanel:
+            widgets.IntroPanel = static_cast<Panel*>(control);
+            break;
+        case Control::KokubanS:
+            widgets.KokubanS = static_cast<Panel*>(control);
+            break;
+        case Control::KokubanE:
+            widgets.KokubanE = static_cast<Panel*>(control);
+            break;
+        case Control::SetteiPanel:
+            widgets.SetteiPanel = static_cast<Panel*>(control);
+            break;
+        case Control::SeisekiData:
+            widgets.SeisekiData = static_cast<QLabel*>(control);
+            break;
+        case Control::MisstouchData:
+            widgets.MisstouchData = static_cast<QLabel*>(control);
+            break;
+        case Control::KohyoMessage:
+            widgets.KohyoMessage = static_cast<QLabel*>(control);
+            break;
+        }
+    } else if (const auto* edit = std::get_if<Edit>(&role)) {
+        widgets.Edits[static_cast<std::size_t>(*edit)] = static_cast<QLineEdit*>(control);
+    } else if (const auto* button = std::get_if<Button>(&role)) {
+        widgets.Buttons[static_cast<std::size_t>(*button)] = static_cast<QPushButton*>(control);
+    } else if (const auto* choice = std::get_if<Choice>(&role)) {
+        if (*choice == Choice::SakebiCheckBox) {
+            widgets.SakebiCheckBox = static_cast<QCheckBox*>(control);
+        } else {
+            widgets.RadioGroup1Items = control->findChild<QButtonGroup*>();
+            widgets.RadioItems = RadioItemsOf(*widgets.RadioGroup1Items);
+        }
+    } else if (const auto* image = std::get_if<Image>(&role)) {
+        auto* view = static_cast<ImageView*>(control);
+        switch (*image) {
+        case Image::GrImage:
+            widgets.GrImage = view;
+            break;
+        case Image::TempImage:
+            widgets.TempImage = view;
+            break;
+        case Image::DispImage:
+            widgets.DispImage = view;
+            break;
+        }
     }
-    return made;
 }
 
 } // namespace
@@ -189,14 +238,18 @@ FormWidgets BuildForm(QMainWindow& window) {
     window.resize(form.Place.Width, form.Place.Height);
 
     const FormFonts fonts;
+    FormWidgets widgets{};
     auto* clientArea = new QWidget(&window);
     clientArea->setObjectName("ClientArea");
     clientArea->setFont(fonts.Form());
+    widgets.ClientArea = clientArea;
+    // By the control's place in the design.
+    std::vector<QWidget*> made;
     for (const ControlDesign& design : ControlDesigns()) {
-        QWidget* parent = design.Parent == DesignParent::Form
-                              ? clientArea
-                              : Made<QWidget>(*clientArea, NameOf(design.Parent));
-        MakeControl(design, *parent, fonts);
+        QWidget* parent =
+            design.Parent == DesignParent::Form ? clientArea : made[IndexOf(ControlOf(design.Parent))];
+        made.push_back(MakeControl(design, *parent, fonts));
+        Keep(widgets, design, made.back());
     }
     window.setCentralWidget(clientArea);
 
@@ -208,36 +261,19 @@ FormWidgets BuildForm(QMainWindow& window) {
     for (const MenuDesign& menu : MenuDesigns) {
         auto* item = new QAction(Text(menu.Caption), &window);
         item->setObjectName(Text(menu.Name));
+        item->setEnabled(menu.Enabled);
         bar->addAction(item);
+        widgets.Menus[static_cast<std::size_t>(menu.Item)] = item;
     }
     window.setMenuBar(bar);
-    SetTabOrder(*clientArea);
-
-    const QWidget& c = *clientArea;
-    auto* radioItems = Made<QButtonGroup>(c, "RadioGroup1Items");
-    return {
-        .ClientArea = clientArea,
-        .MainMenu = bar,
-        .SetteiMenu = Made<QAction>(window, "SetteiMenu"),
-        .StartMenu = Made<QAction>(window, "StartMenu"),
-        .QuitMenu = Made<QAction>(window, "QuitMenu"),
-        .GrImage = Made<ImageView>(c, "GrImage"),
-        .TempImage = Made<ImageView>(c, "TempImage"),
-        .DispImage = Made<ImageView>(c, "DispImage"),
-        .TimePanel = Made<Panel>(c, "TimePanel"),
-        .KokubanS = Made<Panel>(c, "KokubanS"),
-        .SeisekiData = Made<QLabel>(c, "SeisekiData"),
-        .MisstouchData = Made<QLabel>(c, "MisstouchData"),
-        .KohyoMessage = Made<QLabel>(c, "KohyoMessage"),
-        .KokubanE = Made<Panel>(c, "KokubanE"),
-        .SetteiPanel = Made<Panel>(c, "SetteiPanel"),
-        .PokCountEdit = Made<QLineEdit>(c, "PokCountEdit"),
-        .LimitTimeEdit = Made<QLineEdit>(c, "LimitTimeEdit"),
-        .RadioGroup1Items = radioItems,
-        .RadioItems = RadioItemsOf(*radioItems),
-        .SetteiButton = Made<QPushButton>(c, "SetteiButton"),
-        .CancelButton = Made<QPushButton>(c, "CancelButton"),
-        .SakebiCheckBox = Made<QCheckBox>(c, "SakebiCheckBox"),
-        .IntroPanel = Made<Panel>(c, "IntroPanel"),
-    };
+    widgets.MainMenu = bar;
+    widgets.SetteiMenu = widgets.Menus[static_cast<std::size_t>(Menu::SetteiMenu)];
+    widgets.StartMenu = widgets.Menus[static_cast<std::size_t>(Menu::StartMenu)];
+    widgets.QuitMenu = widgets.Menus[static_cast<std::size_t>(Menu::QuitMenu)];
+    widgets.PokCountEdit = widgets.Edits[static_cast<std::size_t>(Edit::PokCountEdit)];
+    widgets.LimitTimeEdit = widgets.Edits[static_cast<std::size_t>(Edit::LimitTimeEdit)];
+    widgets.SetteiButton = widgets.Buttons[static_cast<std::size_t>(Button::SetteiButton)];
+    widgets.CancelButton = widgets.Buttons[static_cast<std::size_t>(Button::CancelButton)];
+    SetTabOrder(made, widgets);
+    return widgets;
 }

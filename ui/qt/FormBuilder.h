@@ -16,9 +16,14 @@
 
 #include <array>
 
-// The widgets that the window and its tests reach, each under its name in the form's design. The
-// window owns them; the pointers hold as long as it lives.
+// The widgets that the window and its tests reach: by their role in the form's design, and each
+// under its name there. The window owns them; the pointers hold as long as it lives.
 struct FormWidgets {
+    std::array<QLabel*, pokopon::ControlCount> Named;
+    std::array<QAction*, pokopon::MenuCount> Menus;
+    std::array<QLineEdit*, pokopon::EditCount> Edits;
+    std::array<QPushButton*, pokopon::ButtonCount> Buttons;
+
     // Below the menu bar: the parent of every control on the form.
     QWidget* ClientArea;
     QMenuBar* MainMenu;

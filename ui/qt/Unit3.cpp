@@ -1,12 +1,9 @@
 #include "Unit3.h"
 
-#include "platform/qt/VirtualKey.h"
-#include "ui/shared/KeyRoute.h"
 #include "ui/shared/WrappedLines.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QPixmap>
 #include <QScreen>
@@ -14,19 +11,8 @@
 #include <QtMath>
 
 #include <cstdlib>
-#include <stdexcept>
 
 using namespace pokopon;
-
-namespace {
-
-KeyPress KeyPressOf(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers held = event.modifiers();
-    return {VirtualKeyCode(event), held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
-            held.testFlag(Qt::AltModifier)};
-}
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_(BuildForm(*this)) {
     // Named as its controls are, for what reports the focus by name.
@@ -36,17 +22,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_
     // The handlers give the window the focus and a click does; Tab moves only among the settings
     // panel's controls.
     setFocusPolicy(Qt::ClickFocus);
-    for (std::size_t i = 0; i < named_.size(); ++i) {
-        const std::string_view name = NameOf(static_cast<Control>(i));
-        named_[i] = ui_.ClientArea->findChild<QLabel*>(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        if (named_[i] == nullptr) {
-            throw std::logic_error("the form has no control " + std::string(name));
+    ui_.ClientArea->installEventFilter(this);
+    // The settings panel's controls that take the focus, for its buttons' letters and keys.
+    for (QWidget* control : ui_.SetteiPanel->findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus) {
+            control->installEventFilter(this);
         }
     }
-    ui_.ClientArea->installEventFilter(this);
-    ui_.SetteiButton->installEventFilter(this);
-    ui_.CancelButton->installEventFilter(this);
     // GrImage is the only picture of the field: DispImage's control paints each present from it
     // into the window's backing store, which keeps what was presented (see RepaintPlayfield).
     ui_.GrImage->SetField(&logic_.Field());
@@ -55,14 +37,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_
     KeepRadioGroupOneTabStop();
 
     FormLogic& logic = logic_;
-    for (QAction* item : {ui_.SetteiMenu, ui_.StartMenu, ui_.QuitMenu}) {
-        connect(item, &QAction::triggered, this, [this] { untouched_ = false; });
+    for (const MenuDesign& menu : MenuDesigns) {
+        connect(ui_.Menus[static_cast<std::size_t>(menu.Item)], &QAction::triggered, this,
+                [this, item = menu.Item] {
+                    untouched_ = false;
+                    logic_.MenuClick(item);
+                });
     }
-    connect(ui_.SetteiMenu, &QAction::triggered, this, [&logic] { logic.SetteiMenuClick(); });
-    connect(ui_.StartMenu, &QAction::triggered, this, [&logic] { logic.StartMenuClick(); });
-    connect(ui_.QuitMenu, &QAction::triggered, this, [&logic] { logic.QuitMenuClick(); });
-    connect(ui_.SetteiButton, &QPushButton::clicked, this, [&logic] { logic.SetteiButtonClick(); });
-    connect(ui_.CancelButton, &QPushButton::clicked, this, [&logic] { logic.CancelButtonClick(); });
+    for (int button = 0; button < ButtonCount; ++button) {
+        connect(ui_.Buttons.at(static_cast<std::size_t>(button)), &QPushButton::clicked, this,
+                [&logic, button] { logic.ButtonClick(static_cast<Button>(button)); });
+    }
     connect(ui_.TimePanel, &Panel::DoubleClicked, this, [&logic] { logic.TimePanelDblClick(); });
     connect(ui_.SakebiCheckBox, &QCheckBox::toggled, this, [this] { SakebiCheckBoxChanged(); });
 }
@@ -134,11 +119,11 @@ void TForm1::FollowScale() {
 // ---- controls ---------------------------------------------------------------------------------
 
 QLabel* TForm1::Widget(Control control) {
-    return named_.at(static_cast<std::size_t>(control));
+    return ui_.Named.at(static_cast<std::size_t>(control));
 }
 
 void TForm1::SetCaption(Control control, const std::string& caption) {
-    Widget(control)->setText(QString::fromStdString(ShownCaption(DesignOf(NameOf(control)), caption)));
+    Widget(control)->setText(QString::fromStdString(ShownCaption(DesignOf(control), caption)));
 }
 
 void TForm1::SetVisible(Control control, bool visible) {
@@ -155,12 +140,11 @@ ControlSize TForm1::SizeOf(Control control) {
 }
 
 std::string TForm1::EditText(Edit edit) {
-    return (edit == Edit::PokCountEdit ? ui_.PokCountEdit : ui_.LimitTimeEdit)->text().toStdString();
+    return ui_.Edits.at(static_cast<std::size_t>(edit))->text().toStdString();
 }
 
 void TForm1::SetEditText(Edit edit, const std::string& text) {
-    (edit == Edit::PokCountEdit ? ui_.PokCountEdit : ui_.LimitTimeEdit)
-        ->setText(QString::fromStdString(text));
+    ui_.Edits.at(static_cast<std::size_t>(edit))->setText(QString::fromStdString(text));
 }
 
 int TForm1::CharacterSetIndex() {
@@ -182,29 +166,12 @@ void TForm1::SetItemIndex(int index) {
     buttons[index]->setChecked(true);
 }
 
-// Tab stops once in the radio group, on its checked item, and the arrow keys move among the items;
-// Qt by itself makes every item a stop until one of them has had the focus, and then keeps the stop
-// on that one whichever item the handlers check.
-void TForm1::KeepRadioGroupOneTabStop() {
-    const auto buttons = ui_.RadioGroup1Items->buttons();
-    const QAbstractButton* checked = ui_.RadioGroup1Items->checkedButton();
-    const QAbstractButton* stop = checked != nullptr ? checked : buttons.front();
-    for (QAbstractButton* b : buttons) {
-        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-}
-
 bool TForm1::SoundsOn() {
     return ui_.SakebiCheckBox->isChecked();
 }
 
-void TForm1::SetMenusEnabled(bool enabled) {
-    ui_.SetteiMenu->setEnabled(enabled);
-    ui_.StartMenu->setEnabled(enabled);
-    ui_.QuitMenu->setEnabled(enabled);
-    // The bar takes Alt with the letter of a disabled item too: with the settings panel open,
-    // Alt+C would then be shared with キャンセル(&C) and only move the focus to it.
-    ui_.MainMenu->setEnabled(enabled);
+void TForm1::SetMenuEnabled(Menu item, bool enabled) {
+    ui_.Menus.at(static_cast<std::size_t>(item))->setEnabled(enabled);
 }
 
 void TForm1::RepaintPlayfield(const TRegion& changed) {
@@ -283,9 +250,8 @@ bool TForm1::event(QEvent* event) {
         FollowScale();
         return handled;
     }
-    // A key of the game must not go to the menu bar as a shortcut: Qt asks first.
-    if (event->type() == QEvent::ShortcutOverride && InGame() &&
-        RouteKey(KeyPressOf(*static_cast<QKeyEvent*>(event)), KeyFocus::Window, true) == KeyRoute::Game) {
+    // Qt asks first whether a key is to go to the menu bar as a shortcut.
+    if (event->type() == QEvent::ShortcutOverride && KeepsFromTheMenuBar(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -293,10 +259,8 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == ui_.SetteiButton || watched == ui_.CancelButton) &&
-        RouteKey(KeyPressOf(*static_cast<QKeyEvent*>(event)), KeyFocus::Button, InGame()) ==
-            KeyRoute::PressButton) {
-        static_cast<QPushButton*>(watched)->click();
+    if (event->type() == QEvent::KeyPress && watched != ui_.ClientArea &&
+        PanelControlKey(*watched, *static_cast<QKeyEvent*>(event))) {
         return true;
     }
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
@@ -310,14 +274,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         FollowClientArea();
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (RouteKey(KeyPressOf(*event), KeyFocus::Window, InGame()) == KeyRoute::Game) {
-        FormKeyDown(VirtualKeyCode(*event));
-    } else {
-        QMainWindow::keyPressEvent(event);
-    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

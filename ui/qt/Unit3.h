@@ -3,11 +3,13 @@
 #include "FormBuilder.h"
 #include "ui/shared/FormLogic.h"
 #include "ui/shared/FormServices.h"
+#include "ui/shared/KeyRoute.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The game's one window on Qt. It creates the controls of the form's design and forwards their
 // events to the handlers, which are written once in FormLogic; it gives those its controls.
@@ -30,13 +32,6 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
 
     // Handlers.
     void FormShow();
-    void FormKeyDown(std::uint16_t key) { logic_.FormKeyDown(key); }
-    void SetteiMenuClick() { logic_.SetteiMenuClick(); }
-    void StartMenuClick() { logic_.StartMenuClick(); }
-    void QuitMenuClick() { logic_.QuitMenuClick(); }
-    void SetteiButtonClick() { logic_.SetteiButtonClick(); }
-    void CancelButtonClick() { logic_.CancelButtonClick(); }
-    void TimePanelDblClick() { logic_.TimePanelDblClick(); }
 
     // The controls, for the handlers.
     void SetCaption(pokopon::Control control, const std::string& caption) override;
@@ -48,7 +43,7 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     int CharacterSetIndex() override;
     void SetItemIndex(int index) override;
     bool SoundsOn() override;
-    void SetMenusEnabled(bool enabled) override;
+    void SetMenuEnabled(pokopon::Menu item, bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
     void Quit() override;
@@ -62,7 +57,11 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
 
   private:
     QLabel* Widget(pokopon::Control control);
-    [[nodiscard]] bool InGame() { return State().Phase != pokopon::PhaseIdle; }
+    // The keys, in KeyboardNavigation.cpp.
+    [[nodiscard]] std::optional<pokopon::Button> PanelMnemonic(const pokopon::KeyPress& press) const;
+    [[nodiscard]] bool KeepsFromTheMenuBar(const QKeyEvent& event) const;
+    bool PanelControlKey(QObject& control, const QKeyEvent& event);
+    [[nodiscard]] bool InGame() const { return logic_.State().Phase != pokopon::PhaseIdle; }
     void FillWorkArea();
     void LayOutForClientArea();
     void FitImagesToClientArea();
@@ -72,8 +71,6 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     void KeepRadioGroupOneTabStop();
 
     FormWidgets ui_;
-    // The controls that the rules name, by their Control.
-    std::array<QLabel*, pokopon::ControlCount> named_{};
     pokopon::FormLogic logic_{*this, pokopon::FormLogic::ClockSeed, pokopon::PresentTo::Window};
     QRect workArea_;
     bool shown_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormCommands.h"
+
 #include "core/ClockOps.h"
 #include "core/ControlOps.h"
 #include "platform/TRegion.h"
@@ -8,11 +10,6 @@
 #include <string>
 
 namespace pokopon {
-
-enum class Edit {
-    PokCountEdit,
-    LimitTimeEdit,
-};
 
 // What the window's rules need of one platform's window beyond the game's roles: its edits, its
 // radio group's choice, the playfield's repaint, the keyboard focus, its boxes and its end. Each
@@ -27,6 +24,8 @@ class FormControls : public ControlOps, public SettingsOps, public ClockOps {
     [[nodiscard]] virtual std::string EditText(Edit edit) = 0;
     virtual void SetEditText(Edit edit, const std::string& text) = 0;
     virtual void SetItemIndex(int index) = 0;
+    // One item of the menu bar can be chosen, or is greyed; the rules follow MenuEnabled.
+    virtual void SetMenuEnabled(Menu item, bool enabled) = 0;
 
     // The part of the playfield that a present changed, to be shown again.
     virtual void RepaintPlayfield(const TRegion& changed) = 0;

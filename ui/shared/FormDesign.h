@@ -1,15 +1,21 @@
 #pragma once
 
+#include "FormCommands.h"
+
 #include "core/KeyTable.h"
 #include "platform/FontSpec.h"
 #include "platform/TColor.h"
 #include "platform/TRect.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace pokopon {
@@ -41,6 +47,20 @@ enum class ControlKind { Image, Panel, Label, Edit, RadioGroup, Button, CheckBox
 
 // Where a control sits: on the form or on one of the three panels that hold controls.
 enum class DesignParent { Form, KokubanS, KokubanE, SetteiPanel };
+
+// The panel as the rules know it.
+constexpr Control ControlOf(DesignParent parent) {
+    switch (parent) {
+    case DesignParent::KokubanS:
+        return Control::KokubanS;
+    case DesignParent::KokubanE:
+        return Control::KokubanE;
+    case DesignParent::SetteiPanel:
+    case DesignParent::Form:
+        break;
+    }
+    return Control::SetteiPanel;
+}
 
 // The name of the panel; empty for the form.
 constexpr std::string_view NameOf(DesignParent parent) {
@@ -84,7 +104,10 @@ struct DesignFont {
 };
 
 struct ControlDesign {
+    // The control's id on the page and its object name on Qt, which the tests find it by; the
+    // windows and the rules tell the controls apart by Role.
     std::string_view Name;
+    DesignRole Role;
     ControlKind Kind;
     DesignParent Parent;
     DesignPlace Place;
@@ -96,6 +119,8 @@ struct ControlDesign {
     TextLayout Layout;
     // The place in the settings panel's keyboard order; none for a control that takes no focus.
     std::optional<int> TabOrder;
+    // For a label, the control beside it that it names, which a screen reader gives its text.
+    DesignRole LabelFor;
     std::string_view Caption;
 };
 
@@ -107,8 +132,14 @@ struct FormDesign {
 };
 
 struct MenuDesign {
+    Menu Item;
     std::string_view Name;
     std::string_view Caption;
+    // As the window is made, before the first show.
+    bool Enabled;
+    // Whether it can be chosen while a game runs, and while the settings panel is open (MenuStates.h).
+    bool InGame;
+    bool WithSettings;
 };
 
 [[nodiscard]] const FormDesign& Form1Design();
@@ -117,8 +148,23 @@ struct MenuDesign {
 // where they overlap, so the settings panel covers the boards.
 [[nodiscard]] std::span<const ControlDesign> ControlDesigns();
 
-// Throws std::out_of_range for a name the form does not have.
-[[nodiscard]] const ControlDesign& DesignOf(std::string_view name);
+template <class Role>
+concept RoleOfARow = std::is_same_v<Role, Control> || std::is_same_v<Role, Button> || std::is_same_v<Role, Edit> ||
+                     std::is_same_v<Role, Choice> || std::is_same_v<Role, Image>;
+
+// The place in ControlDesigns of the row that is `role`.
+template <RoleOfARow Role> [[nodiscard]] std::size_t IndexOf(Role role) {
+    const std::span<const ControlDesign> designs = ControlDesigns();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        if (const Role* held = std::get_if<Role>(&designs[i].Role); held != nullptr && *held == role) {
+            return i;
+        }
+    }
+    throw std::out_of_range("the form's design has no row for this control");
+}
+template <RoleOfARow Role> [[nodiscard]] const ControlDesign& DesignOf(Role role) {
+    return ControlDesigns()[IndexOf(role)];
+}
 
 // The controls that take the focus, in the keyboard's order (their TabOrder).
 [[nodiscard]] std::vector<const ControlDesign*> KeyboardOrder();
@@ -126,18 +172,43 @@ struct MenuDesign {
 // The colour a control shows: its own, else its parent's, else the form's.
 [[nodiscard]] TColor ShownColor(const ControlDesign& control);
 
-// The three items of the menu bar, left to right; they have no submenus.
-inline constexpr std::array<MenuDesign, 3> MenuDesigns = {{
-    {"SetteiMenu", "設定(&C)"},
-    {"StartMenu", "開始(&S)"},
-    {"QuitMenu", "終了(&Q)"},
+// The items of the menu bar, left to right, each at its Menu's place; they have no submenus.
+inline constexpr std::array<MenuDesign, MenuCount> MenuDesigns = {{
+    // item, name, caption, enabled as made, in a game, with the settings panel open
+    {Menu::SetteiMenu, "SetteiMenu", "設定(&C)", true, false, false},
+    {Menu::StartMenu, "StartMenu", "開始(&S)", true, false, false},
+    {Menu::QuitMenu, "QuitMenu", "終了(&Q)", true, false, false},
 }};
+constexpr const MenuDesign& DesignOf(Menu menu) {
+    return MenuDesigns[static_cast<std::size_t>(menu)];
+}
+
+// The letter after a caption's &, upper case; none where it has no mnemonic.
+constexpr char MnemonicOf(std::string_view caption) {
+    const std::size_t at = caption.find('&');
+    if (at == std::string_view::npos || at + 1 >= caption.size()) {
+        return 0;
+    }
+    const char c = caption[at + 1];
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // RadioGroup1's items are the character sets', and it shows the first at design time.
 inline constexpr int RadioGroup1ItemCount = static_cast<int>(CharacterSets.size());
 inline constexpr int RadioGroup1DesignIndex = 0;
 constexpr std::string_view RadioGroup1Item(int index) {
     return CharacterSets[static_cast<std::size_t>(index)].ItemText;
+}
+
+// The settings panel's button whose mnemonic is `letter`, if one is: while the panel is shown, Alt
+// with it presses that button, though a greyed menu item has the same letter.
+inline std::optional<Button> ButtonOfMnemonic(char letter) {
+    for (int button = 0; button < ButtonCount; ++button) {
+        if (letter != 0 && MnemonicOf(DesignOf(static_cast<Button>(button)).Caption) == letter) {
+            return static_cast<Button>(button);
+        }
+    }
+    return std::nullopt;
 }
 
 // Where item `index` of a radio group of `groupSize` sits inside the group, for a platform that

@@ -27,7 +27,7 @@ template <class Top> int LeastHeight(int height, Top top) {
 ControlSize RoomForPanels() {
     ControlSize room{0, 0};
     for (const FirstShowPlace& shown : FirstShowPlaces) {
-        const DesignPlace& place = DesignOf(NameOf(shown.Placed)).Place;
+        const DesignPlace& place = DesignOf(shown.Placed).Place;
         room.Width = std::max(room.Width, place.Width);
         room.Height = std::max(room.Height,
                                LeastHeight(place.Height, [&](int h) { return shown.Top(h, place.Height); }));

@@ -37,6 +37,20 @@ void FormLogic::Run(Event event, const std::function<void()>& body) {
     Running(event) = true;
     Guarded(body);
     Running(event) = false;
+    // Also after a handler that failed half-way: what the player can choose follows what is shown.
+    Guarded([this] { FollowMenuStates(); });
+}
+
+void FormLogic::FollowMenuStates() {
+    const MenuContext now{state_.Phase != PhaseIdle, settingsShown_};
+    for (const MenuDesign& menu : MenuDesigns) {
+        bool& shown = menuEnabled_[static_cast<std::size_t>(menu.Item)];
+        const bool enabled = MenuEnabled(menu, now);
+        if (shown != enabled) {
+            controls_.SetMenuEnabled(menu.Item, enabled);
+            shown = enabled;
+        }
+    }
 }
 
 void FormLogic::Deliver(Event event, std::function<void()> body) {
@@ -85,7 +99,7 @@ void FormLogic::FormShow(ControlSize clientArea, Scale scale) {
         playfield_.Resize(clientArea.Width, clientArea.Height);
         controls_.SetEditText(Edit::PokCountEdit, std::to_string(state_.PokCount));
         controls_.SetEditText(Edit::LimitTimeEdit, std::to_string(state_.LimitTime));
-        controls_.SetItemIndex(4);
+        controls_.SetItemIndex(Settings::FirstCharacterSet);
 
         PlaceBoards();
         controls_.SetVisible(Control::SetteiPanel, false);
@@ -170,13 +184,38 @@ void FormLogic::Timer2Timer() {
     Deliver(Event::Tick2, [this] { pokopon::Timer2Timer(state_, Ops()); });
 }
 
+void FormLogic::MenuClick(Menu item) {
+    switch (item) {
+    case Menu::SetteiMenu:
+        SetteiMenuClick();
+        return;
+    case Menu::StartMenu:
+        StartMenuClick();
+        return;
+    case Menu::QuitMenu:
+        QuitMenuClick();
+        return;
+    }
+}
+
+void FormLogic::ButtonClick(Button button) {
+    switch (button) {
+    case Button::SetteiButton:
+        SetteiButtonClick();
+        return;
+    case Button::CancelButton:
+        CancelButtonClick();
+        return;
+    }
+}
+
 void FormLogic::SetteiMenuClick() {
     Deliver(Event::Menu, [this] {
-        controls_.SetMenusEnabled(false);
         state_.SavedCount = state_.PokCount;
         state_.SavedTime = state_.LimitTime;
         state_.SavedKind = controls_.CharacterSetIndex();
         controls_.SetVisible(Control::SetteiPanel, true);
+        settingsShown_ = true;
     });
 }
 
@@ -203,11 +242,11 @@ void FormLogic::SetteiButtonClick() {
         // The checks stop at the first that fails: the time is not read when the count is out of
         // range. A text that is no number throws, and the box shows it with nothing changed.
         const int n = StrToInt(controls_.EditText(Edit::PokCountEdit));
-        bool valid = n >= 4 && n <= 12;
+        bool valid = Settings::PokCountRange.Holds(n);
         int t = 0;
         if (valid) {
             t = StrToInt(controls_.EditText(Edit::LimitTimeEdit));
-            valid = t >= 10 && t <= 60;
+            valid = Settings::LimitTimeRange.Holds(t);
         }
         if (!valid) {
             if (controls_.SoundsOn()) {
@@ -242,7 +281,7 @@ void FormLogic::ResetEdits() {
 
 void FormLogic::CloseSettings() {
     controls_.SetVisible(Control::SetteiPanel, false);
-    controls_.SetMenusEnabled(true);
+    settingsShown_ = false;
     controls_.FocusWindow();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormControls.h"
+#include "MenuStates.h"
 
 #include "core/GameState.h"
 #include "core/WindowOps.h"
@@ -61,6 +62,7 @@ class FormLogic : private SoundOps {
     static std::uint32_t ClockSeed() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
     GameState& State() { return state_; }
+    [[nodiscard]] const GameState& State() const { return state_; }
     [[nodiscard]] const Playfield& Field() const { return playfield_; }
     // The game's roles as this window provides them.
     [[nodiscard]] WindowOps Ops() { return {playfield_, controls_, controls_, controls_, *this}; }
@@ -73,11 +75,8 @@ class FormLogic : private SoundOps {
     void FormClose(std::function<void()> close);
     void Timer1Timer();
     void Timer2Timer();
-    void SetteiMenuClick();
-    void StartMenuClick();
-    void QuitMenuClick();
-    void SetteiButtonClick();
-    void CancelButtonClick();
+    void MenuClick(Menu item);
+    void ButtonClick(Button button);
     void TimePanelDblClick();
 
     // The client area changed after the first show (in the form's units): the playfield follows it,
@@ -106,11 +105,18 @@ class FormLogic : private SoundOps {
     // Runs `body` now, or holds it while it cannot run yet.
     void Deliver(Event event, std::function<void()> body);
     void Run(Event event, const std::function<void()>& body);
+    // Each menu item as MenuEnabled has it for the game and the panel as they are now.
+    void FollowMenuStates();
     void RunHeld();
     [[nodiscard]] bool& Running(Event event) { return running_[static_cast<std::size_t>(event)]; }
     // Stops what `body` throws, showing it in the error box.
     void Guarded(const std::function<void()>& body);
     void Beep(int frequency, int durationMs) override;
+    void SetteiMenuClick();
+    void StartMenuClick();
+    void QuitMenuClick();
+    void SetteiButtonClick();
+    void CancelButtonClick();
     void ResetEdits();
     void CloseSettings();
     // The boards and panels where the first show's formulas put them for the field's size.
@@ -132,6 +138,15 @@ class FormLogic : private SoundOps {
     std::array<TRect, FirstShowPlaces.size()> placed_{};
     // A start has placed the time panel.
     bool gameStarted_ = false;
+    bool settingsShown_ = false;
+    // What each menu item was last set to.
+    std::array<bool, MenuCount> menuEnabled_ = [] {
+        std::array<bool, MenuCount> made{};
+        for (const MenuDesign& menu : MenuDesigns) {
+            made[static_cast<std::size_t>(menu.Item)] = menu.Enabled;
+        }
+        return made;
+    }();
     std::deque<Held> held_;
 };
 

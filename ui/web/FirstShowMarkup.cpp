@@ -7,11 +7,14 @@
 #include "ui/shared/FormLogic.h"
 #include "ui/shared/WrappedLines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 namespace pokopon {
 
@@ -53,11 +56,11 @@ constexpr std::string_view PlayfieldLabel = "もぐらの出る畑";
 
 // What a screen reader says of a control: the playfield by its label, the remaining time and the
 // results read out as they change.
-std::string Accessible(std::string_view name) {
-    if (name == "DispImage") {
+std::string Accessible(const ControlDesign& d) {
+    if (d.Role == DesignRole{Image::DispImage}) {
         return " role=\"img\" aria-label=\"" + Escaped(PlayfieldLabel) + "\"";
     }
-    if (name == NameOf(Control::TimePanel) || name == NameOf(Control::KokubanE)) {
+    if (d.Role == DesignRole{Control::TimePanel} || d.Role == DesignRole{Control::KokubanE}) {
         return " aria-live=\"polite\" aria-atomic=\"true\"";
     }
     return "";
@@ -117,38 +120,35 @@ Mnemonic WithMnemonic(std::string_view caption) {
             std::string("Alt+") + key};
 }
 
-// The control a label names: the one whose name begins as the label's does ("PokCountLabel" speaks
-// for "PokCountEdit"), of a kind that takes the focus.
+// The page's id of the control a label names, for a screen reader; empty for the others.
 std::string LabelledBy(const ControlDesign& label) {
-    constexpr std::string_view suffix = "Label";
-    if (label.Kind != ControlKind::Label || !label.Name.ends_with(suffix)) {
-        return {};
-    }
-    const std::string_view stem = label.Name.substr(0, label.Name.size() - suffix.size());
-    for (const ControlDesign& other : ControlDesigns()) {
-        if (other.TabOrder && other.Name != label.Name && other.Name.starts_with(stem)) {
-            return std::string(other.Name);
-        }
-    }
-    return {};
+    return std::visit(
+        [](auto role) -> std::string {
+            if constexpr (std::is_same_v<decltype(role), std::monostate>) {
+                return {};
+            } else {
+                return std::string(DesignOf(role).Name);
+            }
+        },
+        label.LabelFor);
 }
 
-const FirstShowPlace* PlaceOf(std::string_view name) {
-    for (const FirstShowPlace& place : FirstShowPlaces) {
-        if (NameOf(place.Placed) == name) {
-            return &place;
-        }
-    }
-    return nullptr;
+// A board or panel that the style places, as the first show does.
+bool PlacedByStyle(const ControlDesign& d) {
+    return std::any_of(FirstShowPlaces.begin(), FirstShowPlaces.end(),
+                       [&](const FirstShowPlace& place) { return d.Role == DesignRole{place.Placed}; });
 }
 
-const ShownControl* ShownOf(const FirstShowState& shown, std::string_view name) {
-    for (const auto& [control, state] : shown.Controls) {
-        if (NameOf(control) == name) {
-            return &state;
-        }
-    }
-    return nullptr;
+// What the first show left of a control the rules set; none for the others.
+const ShownControl* ShownOf(const FirstShowState& shown, const ControlDesign& d) {
+    const Control* control = std::get_if<Control>(&d.Role);
+    const auto found = control ? shown.Controls.find(*control) : shown.Controls.end();
+    return found == shown.Controls.end() ? nullptr : &found->second;
+}
+
+// A control that the panel `d` holds.
+bool Holds(const ControlDesign& d, const ControlDesign& child) {
+    return child.Parent != DesignParent::Form && d.Role == DesignRole{ControlOf(child.Parent)};
 }
 
 class Writer {
@@ -158,8 +158,8 @@ class Writer {
     std::string Form() {
         const FormDesign& form = Form1Design();
         const std::string font = Escaped(CssFontOf(form.Font));
-        html_ += "<div id=\"Form1\" tabindex=\"-1\" aria-label=\"" + Escaped(form.Caption) + "\" style=\"background:" +
-                 CssColor(form.Color) + ";font:" + font + "\">\n";
+        html_ += "<div id=\"Form1\" tabindex=\"-1\" aria-label=\"" + Escaped(form.Caption) +
+                 "\" style=\"background:" + CssColor(form.Color) + ";font:" + font + "\">\n";
         html_ += "<div id=\"MainMenu\" role=\"menubar\">";
         for (const MenuDesign& menu : MenuDesigns) {
             const Mnemonic caption = WithMnemonic(menu.Caption);
@@ -176,10 +176,11 @@ class Writer {
         }
         html_ += "</div>\n";
         // What a touch screen's keyboard types into.
-        html_ += "<input id=\"TouchKeys\" type=\"text\" class=\"touchkeys\" tabindex=\"-1\" inputmode=\"text\" "
-                 "autocapitalize=\"off\" autocorrect=\"off\" autocomplete=\"off\" enterkeyhint=\"done\" "
-                 "spellcheck=\"false\" aria-label=\"キー入力\" style=\"font:" +
-                 font + "\">\n</div>\n";
+        html_ +=
+            "<input id=\"TouchKeys\" type=\"text\" class=\"touchkeys\" tabindex=\"-1\" inputmode=\"text\" "
+            "autocapitalize=\"off\" autocorrect=\"off\" autocomplete=\"off\" enterkeyhint=\"done\" "
+            "spellcheck=\"false\" aria-label=\"キー入力\" style=\"font:" +
+            font + "\">\n</div>\n";
         return html_;
     }
 
@@ -190,15 +191,15 @@ class Writer {
 
     std::string Style(const ControlDesign& d) const {
         std::string style;
-        if (d.Name == "DispImage") {
+        if (d.Role == DesignRole{Image::DispImage}) {
             // The field fills the client area; until the module paints it, in the colour it fills it with.
             return "left:0;top:0;width:100%;height:100%;background:" + CssColor(shown_.FieldColor);
         }
-        if (PlaceOf(d.Name) == nullptr) {
+        if (!PlacedByStyle(d)) {
             style += "left:" + Px(d.Place.Left) + ";top:" + Px(d.Place.Top) + ";";
         }
-        style += "width:" + Px(d.Place.Width) + ";height:" + Px(d.Place.Height) + ";font:" + Escaped(CssFontOf(d.Font)) +
-                 ";color:" + CssColor(d.FontColor);
+        style += "width:" + Px(d.Place.Width) + ";height:" + Px(d.Place.Height) +
+                 ";font:" + Escaped(CssFontOf(d.Font)) + ";color:" + CssColor(d.FontColor);
         // A panel paints its colour, its parent's where it has none of its own, over what lies
         // beneath it; other controls show their parent through them.
         const std::optional<TColor> fill = d.Kind == ControlKind::Panel ? ShownColor(d) : d.Color;
@@ -210,14 +211,14 @@ class Writer {
 
     void Element(const ControlDesign& d) {
         // Only the visible playfield is on the page; the pictures it is painted from are the module's.
-        if (d.Kind == ControlKind::Image && d.Name != "DispImage") {
+        if (d.Kind == ControlKind::Image && d.Role != DesignRole{Image::DispImage}) {
             return;
         }
-        const ShownControl* shown = ShownOf(shown_, d.Name);
+        const ShownControl* shown = ShownOf(shown_, d);
         const bool visible = shown ? shown->Visible : d.Visible;
         const std::string caption = ShownCaption(d, shown ? std::string_view(shown->Caption) : d.Caption);
         const std::string common = " id=\"" + std::string(d.Name) + "\" style=\"" + Style(d) + "\"" +
-                                   Accessible(d.Name) + (visible ? "" : " hidden");
+                                   Accessible(d) + (visible ? "" : " hidden");
         switch (d.Kind) {
         case ControlKind::Image:
             html_ += "<canvas class=\"image\"" + common + "></canvas>\n";
@@ -236,10 +237,11 @@ class Writer {
             if (d.Layout.WordWrap) {
                 classes += " wrap";
             }
-            html_ += "<" + tag + " class=\"" + classes + "\"" + (label.empty() ? "" : " for=\"" + label + "\"") +
-                     common + "><span class=\"caption\">" + Escaped(caption) + "</span>";
+            html_ += "<" + tag + " class=\"" + classes + "\"" +
+                     (label.empty() ? "" : " for=\"" + label + "\"") + common + "><span class=\"caption\">" +
+                     Escaped(caption) + "</span>";
             for (const ControlDesign& child : ControlDesigns()) {
-                if (NameOf(child.Parent) == d.Name) {
+                if (Holds(d, child)) {
                     Element(child);
                 }
             }
@@ -247,7 +249,7 @@ class Writer {
             return;
         }
         case ControlKind::Edit: {
-            const std::string& text = d.Name == "PokCountEdit" ? shown_.PokCountText : shown_.LimitTimeText;
+            const std::string& text = shown_.EditTexts.at(std::get<Edit>(d.Role));
             html_ += "<input type=\"text\" class=\"edit\" value=\"" + Escaped(text) +
                      "\" autocomplete=\"off\" spellcheck=\"false\"" + common + ">";
             return;
@@ -257,24 +259,26 @@ class Writer {
                      "Caption\"" + common + "><div class=\"frame\"></div><span class=\"groupcaption\" id=\"" +
                      std::string(d.Name) + "Caption\">" + Escaped(caption) + "</span>";
             for (int item = 0; item < RadioGroup1ItemCount; ++item) {
-                const TRect place =
-                    RadioItemPlace(item, RadioGroup1ItemCount, {d.Place.Width, d.Place.Height}, d.Font.PixelSize);
+                const TRect place = RadioItemPlace(item, RadioGroup1ItemCount,
+                                                   {d.Place.Width, d.Place.Height}, d.Font.PixelSize);
                 html_ += "<label class=\"item\" style=\"left:" + Px(place.Left) + ";top:" + Px(place.Top) +
                          ";width:" + Px(place.Width()) + ";height:" + Px(place.Height()) +
                          "\"><input type=\"radio\" name=\"" + std::string(d.Name) + "\" id=\"RadioItem" +
-                         std::to_string(item) + "\"" + (item == shown_.ItemIndex ? " checked" : "") + "><span>" +
-                         Escaped(RadioGroup1Item(item)) + "</span></label>";
+                         std::to_string(item) + "\"" + (item == shown_.ItemIndex ? " checked" : "") +
+                         "><span>" + Escaped(RadioGroup1Item(item)) + "</span></label>";
             }
             html_ += "</div>";
             return;
         case ControlKind::Button: {
             const Mnemonic text = WithMnemonic(caption);
-            html_ += "<button type=\"button\" class=\"button\"" + Shortcut(text) + common + ">" + text.Html + "</button>";
+            html_ += "<button type=\"button\" class=\"button\"" + Shortcut(text) + common + ">" + text.Html +
+                     "</button>";
             return;
         }
         case ControlKind::CheckBox:
             // Its caption does not show at the design's width: the label beside it says what it is for.
-            html_ += "<input type=\"checkbox\" class=\"check\" title=\"" + Escaped(caption) + "\"" + common + ">";
+            html_ +=
+                "<input type=\"checkbox\" class=\"check\" title=\"" + Escaped(caption) + "\"" + common + ">";
             return;
         }
     }
@@ -316,14 +320,15 @@ std::string FirstShowStyle() {
            Px(room.Height + TouchMenuBarHeight) + ") {\n";
     css += "  #ClientArea {\n    --dpi: " + Number(Scale::DesignDpi) + ";\n    " + fit(false) + "\n" +
            "    --zoom: calc(max(1, round(down, var(--fit) * var(--dpi) + 0.000001, 1)) / var(--dpi));\n" +
-           "    right: auto;\n    bottom: auto;\n    width: round(down, " + across + " / var(--zoom), 1px);\n" +
-           "    height: round(down, " + down + " / var(--zoom), 1px);\n    transform-origin: 0 0;\n" +
+           "    right: auto;\n    bottom: auto;\n    width: round(down, " + across +
+           " / var(--zoom), 1px);\n" + "    height: round(down, " + down +
+           " / var(--zoom), 1px);\n    transform-origin: 0 0;\n" +
            "    transform: scale(var(--zoom));\n  }\n";
     css += "  @supports (width: calc(1px / 1px * 1px)) { #ClientArea { " + fit(true) + " } }\n";
     for (const double ratio : PixelRatios) {
         if (ratio != 1) {
-            css += "  @media (resolution: " + Number(ratio) + "dppx) { #ClientArea { --dpi: " +
-                   Number(ratio * Scale::DesignDpi) + "; } }\n";
+            css += "  @media (resolution: " + Number(ratio) +
+                   "dppx) { #ClientArea { --dpi: " + Number(ratio * Scale::DesignDpi) + "; } }\n";
         }
     }
     css += "}\n";
@@ -331,7 +336,7 @@ std::string FirstShowStyle() {
     // height are whole or a tenth or more off it; a 32nd of a pixel keeps a whole one that the
     // browser's arithmetic puts a hair below it from being truncated to the pixel under it.
     for (const FirstShowPlace& place : FirstShowPlaces) {
-        const DesignPlace& size = DesignOf(NameOf(place.Placed)).Place;
+        const DesignPlace& size = DesignOf(place.Placed).Place;
         const int centredDown = place.CentredDown ? size.Height / 2 : 0;
         css += "#" + std::string(NameOf(place.Placed)) + " { left: calc(round(down, 50%, 1px) - " +
                Px(size.Width / 2) + "); top: round(to-zero, calc(" + Number(place.Fraction * 100) + "% - " +

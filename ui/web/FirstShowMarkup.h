@@ -2,6 +2,7 @@
 
 #include "core/ControlOps.h"
 #include "platform/TColor.h"
+#include "ui/shared/FormCommands.h"
 
 #include <map>
 #include <string>
@@ -12,8 +13,7 @@ namespace pokopon {
 // edits' texts, the character set's item, and the colour the field is filled with.
 struct FirstShowState {
     std::map<Control, ShownControl> Controls;
-    std::string PokCountText;
-    std::string LimitTimeText;
+    std::map<Edit, std::string> EditTexts;
     int ItemIndex = 0;
     TColor FieldColor = 0;
 };

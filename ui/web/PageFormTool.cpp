@@ -17,14 +17,14 @@ namespace {
 
 FirstShowState FirstShown() {
     testing::FakeControls controls;
-    FormLogic logic(controls, [] { return 0u; }, PresentTo::Window);
+    FormLogic logic(
+        controls, [] { return 0u; }, PresentTo::Window);
     // Any client area: the style places what depends on it.
     const ControlSize design{Form1Design().Place.Width, Form1Design().Place.Height};
     logic.FormShow(design, Scale::FromRatio(1));
     FirstShowState shown;
     shown.Controls = controls.Widgets;
-    shown.PokCountText = controls.TextOf(Edit::PokCountEdit);
-    shown.LimitTimeText = controls.TextOf(Edit::LimitTimeEdit);
+    shown.EditTexts = controls.EditTexts;
     shown.ItemIndex = controls.ItemIndexValue;
     shown.FieldColor = logic.State().BackColor;
     return shown;

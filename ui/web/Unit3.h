@@ -2,9 +2,11 @@
 
 #include "platform/web/PagePicture.h"
 #include "ui/shared/FormClocks.h"
+#include "ui/shared/FormDesign.h"
 #include "ui/shared/FormLogic.h"
 #include "ui/shared/KeyRoute.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,10 +29,9 @@ class TForm1 : public pokopon::FormClocks {
     void Resized();
 
     // A key pressed on the page, outside the boxes: its KeyboardEvent's code and key, the modifiers
-    // held and the id of the element with the focus. True when the page is to do nothing more with
-    // it (preventDefault).
-    bool KeyDown(std::string_view code, std::string_view key, bool shift, bool ctrl, bool alt,
-                 std::string_view focus);
+    // held and the place in the design of the control with the focus (-1 for none). True when the
+    // page is to do nothing more with it (preventDefault).
+    bool KeyDown(std::string_view code, std::string_view key, bool shift, bool ctrl, bool alt, int focus);
     // Text a soft keyboard or an input method committed (UTF-8), with no key code; `composing`
     // while the input method still composes it.
     void TextTyped(std::string_view text, bool composing);
@@ -53,7 +54,7 @@ class TForm1 : public pokopon::FormClocks {
     int CharacterSetIndex() override;
     void SetItemIndex(int index) override;
     bool SoundsOn() override;
-    void SetMenusEnabled(bool enabled) override;
+    void SetMenuEnabled(pokopon::Menu item, bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
     bool PlayTone(int frequency, int durationMs) override;
@@ -65,18 +66,20 @@ class TForm1 : public pokopon::FormClocks {
   private:
     static std::uint32_t PageSeed();
     void MakeControls();
-    [[nodiscard]] pokopon::KeyFocus FocusOf(std::string_view id) const;
+    // The control with the focus, of those that take it; none for the window.
+    [[nodiscard]] static const pokopon::ControlDesign* FocusedControl(int focus);
+    [[nodiscard]] static pokopon::KeyFocus FocusOf(int focus);
     // What the desktops' toolkits do with a key that is not the game's: Tab among the settings
     // panel's controls, Alt with a control's letter.
-    bool PlatformKey(const pokopon::KeyPress& press, std::string_view focus);
-    void MoveFocus(std::string_view from, bool backwards);
+    bool PlatformKey(const pokopon::KeyPress& press, int focus);
+    void MoveFocus(int from, bool backwards);
     bool PressMnemonic(char letter);
     [[nodiscard]] pokopon::ControlSize ClientArea() const;
 
     pokopon::FormLogic logic_{*this, PageSeed, pokopon::PresentTo::Window};
     pokopon::PagePicture field_{"DispImage"};
     bool shown_ = false;
-    bool menusEnabled_ = true;
+    std::array<bool, pokopon::MenuCount> menusEnabled_{};
     bool panelShown_ = false;
     // Quit: nothing runs any more.
     bool ended_ = false;

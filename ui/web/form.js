@@ -112,6 +112,18 @@ mergeInto(LibraryManager.library, {
 
   $PokoponForm__deps: ['$PokoponTouch', 'malloc', 'free'],
   $PokoponForm: {
+    // The controls by their place in the design, for the events to name them by.
+    byIndex: [],
+    // The place in the design of the control that holds `element` (a radio item's is its group's);
+    // -1 for what no control holds.
+    controlOf: function (element) {
+      for (let at = element; at; at = at.parentElement) {
+        const index = PokoponForm.byIndex.indexOf(at);
+        if (index >= 0) return index;
+      }
+      return -1;
+    },
+
     element: function (name) {
       return document.getElementById(UTF8ToString(name));
     },
@@ -168,9 +180,9 @@ mergeInto(LibraryManager.library, {
 
     keyDown: function (event) {
       if (event.defaultPrevented || document.querySelector('dialog[open]') || PokoponTouch.isSoftKey(event)) return;
-      const focus = document.activeElement && document.activeElement.id ? document.activeElement.id : '';
-      const taken = PokoponForm.withStrings([event.code || '', event.key || '', focus], function (code, key, at) {
-        return _pokopon_key(code, key, event.shiftKey ? 1 : 0, event.ctrlKey ? 1 : 0, event.altKey ? 1 : 0, at);
+      const focus = PokoponForm.controlOf(document.activeElement);
+      const taken = PokoponForm.withStrings([event.code || '', event.key || ''], function (code, key) {
+        return _pokopon_key(code, key, event.shiftKey ? 1 : 0, event.ctrlKey ? 1 : 0, event.altKey ? 1 : 0, focus);
       });
       if (taken) event.preventDefault();
       PokoponTouch.keySeen(event, taken);
@@ -222,6 +234,7 @@ mergeInto(LibraryManager.library, {
     const element = document.getElementById(UTF8ToString(name));
     // The pictures the playfield is painted from are the module's, with no element.
     if (!element) return;
+    PokoponForm.byIndex[index] = element;
     switch (kind) {
       case Edit:
         element.addEventListener('paste', function (event) {

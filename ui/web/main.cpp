@@ -37,7 +37,7 @@ EMSCRIPTEN_KEEPALIVE void pokopon_resized() {
 }
 
 EMSCRIPTEN_KEEPALIVE int pokopon_key(const char* code, const char* key, int shift, int ctrl, int alt,
-                                     const char* focus) {
+                                     int focus) {
     bool taken = false;
     ToForm([&](TForm1& form) { taken = form.KeyDown(code, key, shift != 0, ctrl != 0, alt != 0, focus); });
     return taken ? 1 : 0;

@@ -1,48 +1,23 @@
+#include "FormParts.h"
 #include "Unit3.h"
-
-#include "WrappedText.h"
-#include "resource.h"
 
 #include "platform/Exception.h"
 #include "platform/ExceptionBox.h"
-#include "platform/win32/JapaneseFaces.h"
 #include "platform/win32/Utf16.h"
-#include "platform/win32/Win32Surface.h"
 #include "ui/shared/KeyRoute.h"
 
 #include <imm.h>
-#include <uxtheme.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace pokopon;
+using namespace pokopon::win32;
 
 namespace {
-
-constexpr const wchar_t* FormClass = L"TForm1";
-constexpr const wchar_t* PanelClass = L"TPanel";
-constexpr const wchar_t* LabelClass = L"TLabel";
-
-// Command identifiers: a menu item's from its place on the menu bar; a child window's from the
-// control's place in the design, and the radio group's items. All stay clear of IDOK and IDCANCEL,
-// which IsDialogMessage sends for Enter and Escape.
-constexpr int FirstMenuId = 100;
-constexpr int FirstControlId = 1000;
-constexpr int FirstRadioItemId = 2000;
-
-// The timer that fills the settings panel: a timer's message comes after every pending paint.
-constexpr UINT_PTR FillPanelTimer = 1;
-
-constexpr int DesignDpi = 96;
-// Where the radio group's caption sits in its frame, in pixels at 96 dpi.
-constexpr int RadioCaptionIndent = 8;
-constexpr int RadioCaptionPadding = 4;
-
-HINSTANCE Instance() {
-    return GetModuleHandleW(nullptr);
-}
 
 // The scale of the monitor the window is on; the system's for no window yet.
 int DpiOf(HWND window) {
@@ -62,73 +37,6 @@ int DpiOf(HWND window) {
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi;
-}
-
-COLORREF ColorRefOf(TColor color) {
-    // TColor and COLORREF share the layout 0x00BBGGRR.
-    return IsSystemColor(color) ? GetSysColor(SystemColorIndex(color)) : static_cast<COLORREF>(color);
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-KeyPress KeyOf(WPARAM key, bool alt) {
-    return {static_cast<std::uint16_t>(key), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, alt};
-}
-
-HMENU ChildId(int id) {
-    return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
-}
-
-void RegisterClasses(WNDPROC formProc, WNDPROC textProc) {
-    WNDCLASSEXW form{};
-    form.cbSize = sizeof form;
-    form.lpfnWndProc = formProc;
-    form.hInstance = Instance();
-    form.hIcon = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_POKOPON), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-    form.hIconSm =
-        static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_POKOPON), IMAGE_ICON,
-                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.lpszClassName = FormClass;
-    // A second form finds its classes registered.
-    RegisterClassExW(&form);
-
-    WNDCLASSEXW text{};
-    text.cbSize = sizeof text;
-    text.style = CS_DBLCLKS;
-    text.lpfnWndProc = textProc;
-    text.hInstance = Instance();
-    text.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    text.lpszClassName = PanelClass;
-    RegisterClassExW(&text);
-    text.lpszClassName = LabelClass;
-    RegisterClassExW(&text);
-}
-
-[[noreturn]] void CannotCreate(std::string_view name) {
-    throw Exception("cannot create the window of " + std::string(name) + " (error " +
-                    std::to_string(GetLastError()) + ")");
-}
-
-// The menu bar of the design: its items, with no submenus.
-HMENU MakeMenuBar() {
-    HMENU bar = CreateMenu();
-    if (bar == nullptr) {
-        CannotCreate("MainMenu");
-    }
-    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
-        const UINT_PTR id = FirstMenuId + i;
-        if (AppendMenuW(bar, MF_STRING, id, Utf16(std::string(MenuDesigns[i].Caption)).c_str()) == FALSE) {
-            DestroyMenu(bar);
-            CannotCreate(MenuDesigns[i].Name);
-        }
-    }
-    return bar;
 }
 
 } // namespace
@@ -197,211 +105,6 @@ ControlSize TForm1::InUnits(ControlSize pixels) const {
     return {scale.Units(pixels.Width), scale.Units(pixels.Height)};
 }
 
-bool TForm1::IsPanelMessage(MSG& message) {
-    HWND panel = WindowOf(Control::SetteiPanel);
-    if (!IsWindowVisible(panel)) {
-        return false;
-    }
-    HWND focus = GetFocus();
-    // The window keeps the focus when the panel opens: Tab from it enters the panel at its first
-    // control, Shift+Tab at its last.
-    if (focus == handle_ && message.message == WM_KEYDOWN &&
-        RouteKey(KeyOf(message.wParam, false), KeyFocus::Window, InGame()) == KeyRoute::Platform &&
-        message.wParam == VK_TAB) {
-        if (HWND first = GetNextDlgTabItem(panel, nullptr, GetKeyState(VK_SHIFT) < 0)) {
-            SetFocus(first);
-        }
-        return true;
-    }
-    // So do the mnemonics of its buttons, Alt+Y and Alt+C, with the focus on the window.
-    if (focus == handle_ && message.hwnd == handle_ && message.message == WM_SYSCHAR) {
-        MSG forPanel = message;
-        forPanel.hwnd = panel;
-        if (IsDialogMessageW(panel, &forPanel)) {
-            return true;
-        }
-    }
-    const bool onButton =
-        focus != nullptr && (focus == WindowOf("SetteiButton") || focus == WindowOf("CancelButton"));
-    if (onButton && message.message == WM_KEYDOWN &&
-        RouteKey(KeyOf(message.wParam, false), KeyFocus::Button, InGame()) == KeyRoute::PressButton) {
-        SendMessageW(focus, BM_CLICK, 0, 0);
-        return true;
-    }
-    return IsDialogMessageW(panel, &message);
-}
-
-// ---- creating the controls --------------------------------------------------------------------
-
-void TForm1::CreateControls() {
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    windows_.assign(designs.size(), nullptr);
-    placesInUnits_.assign(designs.size(), POINT{});
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        if (designs[i].Parent != DesignParent::SetteiPanel) {
-            CreateControl(i, designs[i]);
-        } else if (designs[i].Kind == ControlKind::Edit) {
-            editTexts_[designs[i].Name == "PokCountEdit" ? 0 : 1] = designs[i].Caption;
-        }
-    }
-    StackFormControls();
-}
-
-void TForm1::FillSettingsPanel() {
-    if (panelFilled_) {
-        return;
-    }
-    panelFilled_ = true;
-    KillTimer(handle_, FillPanelTimer);
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        if (designs[i].Parent == DesignParent::SetteiPanel) {
-            CreateControl(i, designs[i]);
-        }
-    }
-    StackPanelControls();
-    SetEditText(Edit::PokCountEdit, editTexts_[0]);
-    SetEditText(Edit::LimitTimeEdit, editTexts_[1]);
-    SetItemIndex(itemIndex_);
-}
-
-void TForm1::CreateControl(std::size_t index, const ControlDesign& design) {
-    placesInUnits_[index] = {design.Place.Left, design.Place.Top};
-    if (design.Kind == ControlKind::Image) {
-        return;
-    }
-    HWND parent = design.Parent == DesignParent::Form ? handle_ : WindowOf(NameOf(design.Parent));
-    const int left = Scaled(design.Place.Left);
-    const int top = Scaled(design.Place.Top);
-    const int width = Scaled(design.Place.Width);
-    const int height = Scaled(design.Place.Height);
-    const std::wstring caption = Utf16(std::string(design.Caption));
-    const DWORD child = WS_CHILD | WS_CLIPSIBLINGS | (design.Visible ? WS_VISIBLE : 0);
-    const HFONT font = FontFor(design.Font);
-    const auto create = [&](DWORD exStyle, const wchar_t* windowClass, DWORD style, const wchar_t* text,
-                            void* data = nullptr) {
-        HWND window = CreateWindowExW(exStyle, windowClass, text, child | style, left, top, width, height,
-                                      parent, ChildId(FirstControlId + static_cast<int>(index)), Instance(), data);
-        if (window == nullptr) {
-            CannotCreate(design.Name);
-        }
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        return window;
-    };
-
-    HWND window = nullptr;
-    switch (design.Kind) {
-    case ControlKind::Panel:
-    case ControlKind::Label: {
-        auto& control =
-            textControls_.emplace_back(std::make_unique<TextControl>(TextControl{this, &design, font}));
-        const bool panel = design.Kind == ControlKind::Panel;
-        // The settings panel hosts controls that take the focus: Tab moves among them.
-        const DWORD exStyle = design.Name == "SetteiPanel" ? WS_EX_CONTROLPARENT : 0;
-        // Not clipping its children: a group box paints only its frame and caption, so the panel
-        // must paint beneath it.
-        window = create(exStyle, panel ? PanelClass : LabelClass, 0, caption.c_str(), control.get());
-        break;
-    }
-    case ControlKind::Edit:
-        window = create(WS_EX_CLIENTEDGE, L"EDIT", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, caption.c_str());
-        break;
-    case ControlKind::RadioGroup: {
-        // The group box draws its caption in its own colour, whatever the parent asks for: the
-        // caption is a label of the design's colour over the gap in its frame.
-        window = create(0, L"BUTTON", BS_GROUPBOX, L"");
-        auto& label =
-            textControls_.emplace_back(std::make_unique<TextControl>(TextControl{this, &design, font}));
-        radioGroupCaption_ = CreateWindowExW(0, LabelClass, caption.c_str(), child, 0, 0, 0, 0, parent,
-                                             nullptr, Instance(), label.get());
-        if (radioGroupCaption_ == nullptr) {
-            CannotCreate(design.Name);
-        }
-        // The items are the group box's siblings: a group box passes no notifications on.
-        for (int i = 0; i < RadioGroup1ItemCount; ++i) {
-            HWND item = CreateWindowExW(0, L"BUTTON", Utf16(std::string(RadioGroup1Item(i))).c_str(),
-                                        child | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0), 0,
-                                        0, 0, 0, parent, ChildId(FirstRadioItemId + i), Instance(), nullptr);
-            if (item == nullptr) {
-                CannotCreate(design.Name);
-            }
-            // A visual style draws the items' text in its own colour; the design's teal needs the
-            // classic look.
-            SetWindowTheme(item, L"", L"");
-            radioItems_[static_cast<std::size_t>(i)] = item;
-        }
-        PlaceRadioGroup(design, font);
-        break;
-    }
-    case ControlKind::Button:
-        window = create(0, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, caption.c_str());
-        break;
-    case ControlKind::CheckBox:
-        window = create(0, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, caption.c_str());
-        break;
-    case ControlKind::Image:
-        break;
-    }
-    windows_[index] = window;
-}
-
-// Where controls overlap, the order is set here rather than left to creation. On the form the
-// later lies above the earlier, so that the settings panel covers the boards; inside a panel the
-// keyboard order is the order from the top, which the dialog navigation follows, and the rest lie
-// below.
-void TForm1::StackFormControls() {
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        if (designs[i].Parent == DesignParent::Form && windows_[i] != nullptr) {
-            SetWindowPos(windows_[i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        }
-    }
-}
-
-void TForm1::StackPanelControls() {
-    std::vector<HWND> fromTop;
-    for (const ControlDesign* design : KeyboardOrder()) {
-        if (design->Kind == ControlKind::RadioGroup) {
-            fromTop.insert(fromTop.end(), radioItems_.begin(), radioItems_.end());
-        } else {
-            fromTop.push_back(WindowOf(design->Name));
-        }
-    }
-    // The radio group's caption lies over its frame.
-    fromTop.push_back(radioGroupCaption_);
-    HWND above = HWND_TOP;
-    for (HWND window : fromTop) {
-        SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = window;
-    }
-}
-
-void TForm1::PlaceRadioGroup(const ControlDesign& design, HFONT font) {
-    const int left = Scaled(design.Place.Left);
-    const int top = Scaled(design.Place.Top);
-    const std::wstring caption = Utf16(std::string(design.Caption));
-    HDC screen = GetDC(nullptr);
-    const HGDIOBJ former = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SIZE captionSize{};
-    GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &captionSize);
-    SelectObject(screen, former);
-    ReleaseDC(nullptr, screen);
-    constexpr UINT Placed = SWP_NOZORDER | SWP_NOACTIVATE;
-    SendMessageW(radioGroupCaption_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    SetWindowPos(radioGroupCaption_, nullptr, left + Scaled(RadioCaptionIndent), top,
-                 captionSize.cx + Scaled(RadioCaptionPadding), metrics.tmHeight, Placed);
-    const TSize group{Scaled(design.Place.Width), Scaled(design.Place.Height)};
-    for (int i = 0; i < RadioGroup1ItemCount; ++i) {
-        HWND item = radioItems_[static_cast<std::size_t>(i)];
-        const TRect place = RadioItemPlace(i, RadioGroup1ItemCount, group, metrics.tmHeight);
-        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        SetWindowPos(item, nullptr, left + place.Left, top + place.Top, place.Width(), place.Height(),
-                     Placed);
-    }
-}
-
 void TForm1::DpiChanged(int dpi, const RECT& suggested) {
     dpi_ = dpi;
     // The controls first, in the fonts of the new scale; the former fonts go once nothing uses them.
@@ -443,55 +146,17 @@ int TForm1::Scaled(int designPixels) const {
     return MulDiv(designPixels, dpi_, DesignDpi);
 }
 
-HFONT TForm1::FontFor(const FontSpec& spec) {
-    const auto made =
-        std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& f) { return f.first == spec; });
-    if (made != fonts_.end()) {
-        return made->second;
-    }
-    // A negative height asks for the character height, the design's pixel size.
-    HFONT font = CreateFontW(-Scaled(spec.PixelSize), 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                             FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, FaceFor(spec.Family).c_str());
-    if (font == nullptr) {
-        throw Exception("cannot make the font " + spec.Family);
-    }
-    fonts_.emplace_back(spec, font);
-    return font;
-}
-
-HBRUSH TForm1::BrushFor(TColor color) {
-    if (IsSystemColor(color)) {
-        return GetSysColorBrush(SystemColorIndex(color));
-    }
-    auto& brush = brushes_[color];
-    if (brush == nullptr) {
-        brush = CreateSolidBrush(ColorRefOf(color));
-    }
-    return brush;
-}
-
 // ---- controls ---------------------------------------------------------------------------------
 
-HWND TForm1::WindowOf(std::string_view name) {
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    for (std::size_t i = 0; i < designs.size() && i < windows_.size(); ++i) {
-        if (designs[i].Name == name) {
-            if (designs[i].Parent == DesignParent::SetteiPanel) {
-                FillSettingsPanel();
-            }
-            return windows_[i];
-        }
+HWND TForm1::WindowAt(std::size_t index) {
+    if (ControlDesigns()[index].Parent == DesignParent::SetteiPanel) {
+        FillSettingsPanel();
     }
-    throw std::invalid_argument("no window for " + std::string(name));
+    return windows_.at(index);
 }
 
 HWND TForm1::WindowOf(Control control) {
-    return WindowOf(NameOf(control));
-}
-
-HWND TForm1::EditWindow(Edit edit) {
-    return WindowOf(edit == Edit::PokCountEdit ? "PokCountEdit" : "LimitTimeEdit");
+    return WindowAt(IndexOf(control));
 }
 
 void TForm1::SetCaption(Control control, const std::string& caption) {
@@ -507,14 +172,9 @@ void TForm1::SetVisible(Control control, bool visible) {
 }
 
 void TForm1::Move(Control control, int left, int top) {
-    const std::string_view name = NameOf(control);
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        if (designs[i].Name == name) {
-            placesInUnits_[i] = {left, top};
-        }
-    }
-    SetWindowPos(WindowOf(control), nullptr, Scaled(left), Scaled(top), 0, 0,
+    const std::size_t index = IndexOf(control);
+    placesInUnits_[index] = {left, top};
+    SetWindowPos(WindowAt(index), nullptr, Scaled(left), Scaled(top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -527,17 +187,17 @@ ControlSize TForm1::SizeOf(Control control) {
 
 std::string TForm1::EditText(Edit edit) {
     if (!panelFilled_) {
-        return editTexts_[edit == Edit::PokCountEdit ? 0 : 1];
+        return editTexts_[static_cast<std::size_t>(edit)];
     }
-    return Utf8(WindowText(EditWindow(edit)));
+    return Utf8(WindowText(WindowAt(IndexOf(edit))));
 }
 
 void TForm1::SetEditText(Edit edit, const std::string& text) {
     if (!panelFilled_) {
-        editTexts_[edit == Edit::PokCountEdit ? 0 : 1] = text;
+        editTexts_[static_cast<std::size_t>(edit)] = text;
         return;
     }
-    SetWindowTextW(EditWindow(edit), Utf16(text).c_str());
+    SetWindowTextW(WindowAt(IndexOf(edit)), Utf16(text).c_str());
 }
 
 int TForm1::CharacterSetIndex() {
@@ -562,29 +222,17 @@ void TForm1::SetItemIndex(int index) {
     KeepTabStopOnCheckedItem();
 }
 
-void TForm1::KeepTabStopOnCheckedItem() {
-    // Tab enters the group at its checked item, as in a dialog; at the first when none is checked.
-    const int checked = std::max(CharacterSetIndex(), 0);
-    for (int i = 0; i < RadioGroup1ItemCount; ++i) {
-        HWND item = radioItems_[static_cast<std::size_t>(i)];
-        const LONG_PTR style = GetWindowLongPtrW(item, GWL_STYLE);
-        SetWindowLongPtrW(item, GWL_STYLE, i == checked ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
-    }
-}
-
 bool TForm1::SoundsOn() {
     // Made unticked.
     if (!panelFilled_) {
         return false;
     }
-    return SendMessageW(WindowOf("SakebiCheckBox"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageW(WindowAt(IndexOf(Choice::SakebiCheckBox)), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void TForm1::SetMenusEnabled(bool enabled) {
-    for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
-        EnableMenuItem(menu_, static_cast<UINT>(FirstMenuId + i),
-                       MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-    }
+void TForm1::SetMenuEnabled(Menu item, bool enabled) {
+    EnableMenuItem(menu_, static_cast<UINT>(FirstMenuId + static_cast<int>(item)),
+                   MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
     DrawMenuBar(handle_);
 }
 
@@ -602,63 +250,6 @@ void TForm1::FocusWindow() {
 
 void TForm1::Quit() {
     ExitProcess(0);
-}
-
-// ---- painting ---------------------------------------------------------------------------------
-
-// Between the handlers GrImage holds what was presented, so the window paints from it, at the
-// display's pixels: the field keeps no second picture. A field that nothing has been drawn on yet
-// is all background, and its picture is left unwritten until then.
-void TForm1::PaintPlayfield() {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(handle_, &paint);
-    const Playfield& field = logic_.Field();
-    const Bitmap& picture = field.GrImage();
-    const RECT& r = paint.rcPaint;
-    const HBRUSH background = BrushFor(logic_.State().BackColor);
-    if (field.Blank()) {
-        FillRect(dc, &r, background);
-        EndPaint(handle_, &paint);
-        return;
-    }
-    // The update region clips the copy to what was asked for.
-    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, DeviceContextOf(picture.PlatformSurface()),
-           r.left, r.top, SRCCOPY);
-    // Beyond the picture (before the first show, or for a moment as the window grows): background.
-    const RECT right{std::max(r.left, LONG{picture.Width()}), r.top, r.right, r.bottom};
-    const RECT below{r.left, std::max(r.top, LONG{picture.Height()}), r.right, r.bottom};
-    for (const RECT& rest : {right, below}) {
-        if (rest.left < rest.right && rest.top < rest.bottom) {
-            FillRect(dc, &rest, background);
-        }
-    }
-    EndPaint(handle_, &paint);
-}
-
-void TForm1::PaintTextControl(HWND window, const TextControl& control) {
-    const ControlDesign& design = *control.Design;
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window, &paint);
-    RECT area{};
-    GetClientRect(window, &area);
-    FillRect(dc, &area, BrushFor(ShownColor(design)));
-    if (design.Kind == ControlKind::Panel) {
-        DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
-    }
-    const std::wstring text = WindowText(window);
-    const HGDIOBJ former = SelectObject(dc, control.Font);
-    SetTextColor(dc, ColorRefOf(design.FontColor));
-    SetBkMode(dc, TRANSPARENT);
-    const TextLayout& layout = design.Layout;
-    if (layout.WordWrap) {
-        DrawWrappedText(dc, area, text, design, dpi_);
-    } else {
-        const UINT format = DT_NOPREFIX | DT_SINGLELINE | (layout.VerticalCentre ? DT_VCENTER : 0) |
-                            (layout.Horizontal == HorizontalAlign::Centre ? DT_CENTER : DT_LEFT);
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
-    }
-    SelectObject(dc, former);
-    EndPaint(window, &paint);
 }
 
 // ---- events -----------------------------------------------------------------------------------
@@ -723,7 +314,7 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KEYDOWN:
         if (RouteKey(KeyOf(wParam, false), KeyFocus::Window, InGame()) == KeyRoute::Game) {
-            FormKeyDown(static_cast<std::uint16_t>(wParam));
+            logic_.FormKeyDown(static_cast<std::uint16_t>(wParam));
         }
         return 0;
     case WM_SYSKEYDOWN:
@@ -765,33 +356,10 @@ LRESULT TForm1::FormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
-bool TForm1::SysKey(UINT message, WPARAM key) {
-    // The system keys are the menu bar's: the default procedure opens it for Alt's release, for F10
-    // and for the character of Alt with a letter. A key that the game takes keeps it shut.
-    if (message == WM_SYSCHAR) {
-        return InGame();
-    }
-    if (RouteKey(KeyOf(key, true), KeyFocus::Window, InGame()) != KeyRoute::Game) {
-        return false;
-    }
-    if (message == WM_SYSKEYDOWN) {
-        FormKeyDown(static_cast<std::uint16_t>(key));
-    }
-    return true;
-}
-
 void TForm1::Command(int id, int notification) {
-    const std::size_t item = static_cast<std::size_t>(id - FirstMenuId);
-    if (id >= FirstMenuId && item < MenuDesigns.size()) {
+    if (id >= FirstMenuId && id < FirstMenuId + MenuCount) {
         untouched_ = false;
-        const std::string_view name = MenuDesigns[item].Name;
-        if (name == "SetteiMenu") {
-            SetteiMenuClick();
-        } else if (name == "StartMenu") {
-            StartMenuClick();
-        } else if (name == "QuitMenu") {
-            QuitMenuClick();
-        }
+        logic_.MenuClick(static_cast<Menu>(id - FirstMenuId));
         return;
     }
     if (notification != BN_CLICKED) {
@@ -806,28 +374,12 @@ void TForm1::Command(int id, int notification) {
     if (id < FirstControlId || index >= designs.size()) {
         return;
     }
-    if (designs[index].Name == "SetteiButton") {
-        SetteiButtonClick();
-    } else if (designs[index].Name == "CancelButton") {
-        CancelButtonClick();
-    } else if (designs[index].Name == "SakebiCheckBox") {
+    const DesignRole& role = designs[index].Role;
+    if (const auto* button = std::get_if<Button>(&role)) {
+        logic_.ButtonClick(*button);
+    } else if (role == DesignRole{Choice::SakebiCheckBox}) {
         SakebiCheckBoxChanged();
     }
-}
-
-LRESULT TForm1::ControlColors(HWND child, HDC dc) {
-    const int id = GetDlgCtrlID(child);
-    const bool radioItem = id >= FirstRadioItemId && id < FirstRadioItemId + RadioGroup1ItemCount;
-    const std::span<const ControlDesign> designs = ControlDesigns();
-    const std::size_t index = static_cast<std::size_t>(id - FirstControlId);
-    if (!radioItem && (id < FirstControlId || index >= designs.size())) {
-        return 0;
-    }
-    const ControlDesign& design = radioItem ? DesignOf("RadioGroup1") : designs[index];
-    const TColor background = ShownColor(design);
-    SetTextColor(dc, ColorRefOf(design.FontColor));
-    SetBkColor(dc, ColorRefOf(background));
-    return reinterpret_cast<LRESULT>(BrushFor(background));
 }
 
 LRESULT CALLBACK TForm1::TextControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -872,8 +424,8 @@ LRESULT TForm1::TextControlMessage(HWND window, TextControl& control, UINT messa
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(control.Font);
     case WM_LBUTTONDBLCLK:
-        if (control.Design->Name == "TimePanel") {
-            TimePanelDblClick();
+        if (control.Design->Role == DesignRole{Control::TimePanel}) {
+            logic_.TimePanelDblClick();
         }
         return 0;
     case WM_COMMAND:

@@ -46,13 +46,6 @@ class TForm1 : public pokopon::FormServices {
 
     // Handlers.
     void FormShow();
-    void FormKeyDown(std::uint16_t key) { logic_.FormKeyDown(key); }
-    void SetteiMenuClick() { logic_.SetteiMenuClick(); }
-    void StartMenuClick() { logic_.StartMenuClick(); }
-    void QuitMenuClick() { logic_.QuitMenuClick(); }
-    void SetteiButtonClick() { logic_.SetteiButtonClick(); }
-    void CancelButtonClick() { logic_.CancelButtonClick(); }
-    void TimePanelDblClick() { logic_.TimePanelDblClick(); }
 
     // The controls, for the handlers.
     void SetCaption(pokopon::Control control, const std::string& caption) override;
@@ -64,7 +57,7 @@ class TForm1 : public pokopon::FormServices {
     int CharacterSetIndex() override;
     void SetItemIndex(int index) override;
     bool SoundsOn() override;
-    void SetMenusEnabled(bool enabled) override;
+    void SetMenuEnabled(pokopon::Menu item, bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
     void Quit() override;
@@ -102,9 +95,9 @@ class TForm1 : public pokopon::FormServices {
     [[nodiscard]] int Scaled(int designPixels) const;
     // Display pixels as the form's units.
     [[nodiscard]] pokopon::ControlSize InUnits(pokopon::ControlSize pixels) const;
-    [[nodiscard]] HWND WindowOf(std::string_view name);
+    // The control's window by its place in the design; the settings panel's are made when first asked for.
+    [[nodiscard]] HWND WindowAt(std::size_t index);
     [[nodiscard]] HWND WindowOf(pokopon::Control control);
-    [[nodiscard]] HWND EditWindow(pokopon::Edit edit);
     [[nodiscard]] HFONT FontFor(const pokopon::FontSpec& font);
     [[nodiscard]] HBRUSH BrushFor(pokopon::TColor color);
     [[nodiscard]] bool InGame() { return logic_.State().Phase != pokopon::PhaseIdle; }
@@ -130,7 +123,7 @@ class TForm1 : public pokopon::FormServices {
     std::vector<POINT> placesInUnits_;
     bool panelFilled_ = false;
     // What the handlers set in the panel's edits and radio group before they were made.
-    std::array<std::string, 2> editTexts_;
+    std::array<std::string, pokopon::EditCount> editTexts_;
     int itemIndex_ = pokopon::RadioGroup1DesignIndex;
     std::vector<std::unique_ptr<TextControl>> textControls_;
     std::array<HWND, pokopon::RadioGroup1ItemCount> radioItems_{};

@@ -1,6 +1,8 @@
 // The form's design: what every platform's form is made from, against the form as it was drawn,
 // and the rules its data keeps.
 #include "ui/shared/FormDesign.h"
+#include "core/Settings.h"
+#include "tests/support/DesignNamed.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@
 
 namespace pokopon {
 namespace {
+
+using testing::DesignNamed;
 
 std::string_view KindName(ControlKind kind) {
     switch (kind) {
@@ -221,7 +225,7 @@ TEST(FormDesign, NamesAreUniqueAndParentsComeBeforeTheirControls) {
         EXPECT_TRUE(seen.insert(d.Name).second) << d.Name << " twice";
         if (d.Parent != DesignParent::Form) {
             EXPECT_TRUE(seen.contains(NameOf(d.Parent))) << d.Name << " comes before its parent";
-            EXPECT_TRUE(HoldsControls(DesignOf(NameOf(d.Parent)))) << d.Name;
+            EXPECT_TRUE(HoldsControls(DesignOf(ControlOf(d.Parent)))) << d.Name;
         }
     }
 }
@@ -231,7 +235,7 @@ TEST(FormDesign, EveryControlOnAPanelLiesInsideIt) {
         if (d.Parent == DesignParent::Form) {
             continue;
         }
-        const DesignPlace& panel = DesignOf(NameOf(d.Parent)).Place;
+        const DesignPlace& panel = DesignOf(ControlOf(d.Parent)).Place;
         EXPECT_GE(d.Place.Left, 0) << d.Name;
         EXPECT_GE(d.Place.Top, 0) << d.Name;
         EXPECT_LE(d.Place.Left + d.Place.Width, panel.Width) << d.Name;
@@ -252,7 +256,7 @@ TEST(FormDesign, TheSettingsPanelsControlsThatTakeTheFocusHaveOneKeyboardOrder) 
     }
     std::sort(orders.begin(), orders.end());
     EXPECT_EQ(orders, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(*DesignOf("SetteiButton").TabOrder, 0);
+    EXPECT_EQ(*DesignNamed("SetteiButton").TabOrder, 0);
 }
 
 TEST(FormDesign, AControlWithoutAColourShowsItsParents) {
@@ -270,15 +274,92 @@ TEST(FormDesign, AControlWithoutAColourShowsItsParents) {
         {"IntroPanel", OliveColor},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ShownColor(DesignOf(c.name)), c.shown) << c.name;
+        EXPECT_EQ(ShownColor(DesignNamed(c.name)), c.shown) << c.name;
     }
     EXPECT_TRUE(IsSystemColor(Form1Design().Color));
     EXPECT_FALSE(IsSystemColor(MaroonColor));
 }
 
+// Each control that the windows and the rules reach by its role is one row, named as the role is.
+TEST(FormDesign, EachRoleIsOneRowOfItsName) {
+    const auto rowsOf = [](const DesignRole& role) {
+        return std::count_if(ControlDesigns().begin(), ControlDesigns().end(),
+                             [&](const ControlDesign& d) { return d.Role == role; });
+    };
+    const struct {
+        DesignRole role;
+        std::string_view name;
+    } cases[] = {
+        {Control::TimePanel, "TimePanel"},
+        {Control::IntroPanel, "IntroPanel"},
+        {Control::KokubanS, "KokubanS"},
+        {Control::KokubanE, "KokubanE"},
+        {Control::SetteiPanel, "SetteiPanel"},
+        {Control::SeisekiData, "SeisekiData"},
+        {Control::MisstouchData, "MisstouchData"},
+        {Control::KohyoMessage, "KohyoMessage"},
+        {Button::SetteiButton, "SetteiButton"},
+        {Button::CancelButton, "CancelButton"},
+        {Edit::PokCountEdit, "PokCountEdit"},
+        {Edit::LimitTimeEdit, "LimitTimeEdit"},
+        {Choice::RadioGroup1, "RadioGroup1"},
+        {Choice::SakebiCheckBox, "SakebiCheckBox"},
+        {Image::GrImage, "GrImage"},
+        {Image::TempImage, "TempImage"},
+        {Image::DispImage, "DispImage"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rowsOf(c.role), 1) << c.name;
+        EXPECT_EQ(DesignNamed(c.name).Role, c.role) << c.name;
+    }
+    for (int i = 0; i < ControlCount; ++i) {
+        EXPECT_EQ(DesignOf(static_cast<Control>(i)).Name, NameOf(static_cast<Control>(i)));
+    }
+    // The labels that name a control beside them, which a screen reader reads for it.
+    EXPECT_EQ(DesignNamed("PokCountLabel").LabelFor, DesignRole{Edit::PokCountEdit});
+    EXPECT_EQ(DesignNamed("LimitTimeLabel").LabelFor, DesignRole{Edit::LimitTimeEdit});
+    EXPECT_EQ(DesignNamed("SakebiLabel").LabelFor, DesignRole{Choice::SakebiCheckBox});
+    EXPECT_EQ(DesignNamed("KohyoLabel").LabelFor, DesignRole{});
+}
+
+TEST(FormDesign, TheMenuItemsStartEnabledWithTheirMnemonics) {
+    const struct {
+        Menu item;
+        char mnemonic;
+    } cases[] = {{Menu::SetteiMenu, 'C'}, {Menu::StartMenu, 'S'}, {Menu::QuitMenu, 'Q'}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DesignOf(c.item).Item, c.item);
+        EXPECT_TRUE(DesignOf(c.item).Enabled) << DesignOf(c.item).Name;
+        EXPECT_EQ(MnemonicOf(DesignOf(c.item).Caption), c.mnemonic) << DesignOf(c.item).Name;
+    }
+    EXPECT_EQ(MnemonicOf(DesignNamed("SetteiButton").Caption), 'Y');
+    EXPECT_EQ(MnemonicOf(DesignNamed("CancelButton").Caption), 'C');
+    EXPECT_EQ(MnemonicOf(DesignNamed("RadioGroup1").Caption), 0);
+}
+
+// The labels are written from the ranges that the settings panel's checks accept.
+TEST(FormDesign, TheSettingsLabelsShowTheRangesTheChecksAccept) {
+    const struct {
+        const char* label;
+        NumberRange range;
+        NumberRange drawn;
+        std::string_view caption;
+    } cases[] = {
+        {"PokCountLabel", Settings::PokCountRange, {4, 12}, "一度に登場するモグラの最大数（４－１２）"},
+        {"LimitTimeLabel", Settings::LimitTimeRange, {10, 60}, "ゲームの時間の秒数（１０－６０）"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DesignNamed(c.label).Caption, c.caption);
+        EXPECT_EQ(c.range.Least, c.drawn.Least) << c.label;
+        EXPECT_EQ(c.range.Most, c.drawn.Most) << c.label;
+        EXPECT_TRUE(c.range.Holds(c.range.Least) && c.range.Holds(c.range.Most)) << c.label;
+        EXPECT_FALSE(c.range.Holds(c.range.Least - 1) || c.range.Holds(c.range.Most + 1)) << c.label;
+    }
+}
+
 TEST(FormDesign, AskingForAControlItDoesNotHaveThrows) {
-    EXPECT_THROW((void)DesignOf("Timer1"), std::out_of_range);
-    EXPECT_THROW((void)DesignOf(""), std::out_of_range);
+    EXPECT_THROW((void)DesignNamed("Timer1"), std::out_of_range);
+    EXPECT_THROW((void)DesignNamed(""), std::out_of_range);
 }
 
 struct GroupCase {

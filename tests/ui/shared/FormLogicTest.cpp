@@ -97,10 +97,10 @@ class FormFixture : public ::testing::Test {
     }
     // Opens the panel, types an entry, chooses a character set and confirms.
     void Enter(const std::string& count, const std::string& time, int item) {
-        form.SetteiMenuClick();
+        form.MenuClick(Menu::SetteiMenu);
         Type(count, time);
         ui.ItemIndexValue = item;
-        form.SetteiButtonClick();
+        form.ButtonClick(Button::SetteiButton);
         ASSERT_FALSE(Shown(Control::SetteiPanel)) << "entry " << count << "/" << time << " was refused";
     }
 
@@ -158,7 +158,7 @@ TEST_F(FormShowTest, LaysOutA1000By700ClientAreaAndShowsTheEmptyPlayfieldWithThe
     EXPECT_FALSE(Shown(Control::SetteiPanel)) << "shown at design time, hidden by the first show";
     EXPECT_FALSE(Shown(Control::IntroPanel)) << "shown at design time, hidden by the first show";
     EXPECT_FALSE(Shown(Control::TimePanel));
-    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusEnabled());
 
     const Playfield& field = form.Field();
     ASSERT_EQ(field.FieldWidth(), 1000);
@@ -242,8 +242,8 @@ TEST_F(SettingsTest, OpeningDisablesTheMenusAndShowsTheEditsAsTheyAre) {
     // Whatever the edits hold is what the panel shows: opening it does not write them.
     ui.TextOf(Edit::PokCountEdit) = "left as it was";
     const std::size_t mark = Mark();
-    form.SetteiMenuClick();
-    EXPECT_FALSE(ui.MenusEnabled);
+    form.MenuClick(Menu::SetteiMenu);
+    EXPECT_TRUE(ui.MenusDisabled());
     EXPECT_TRUE(Shown(Control::SetteiPanel));
     EXPECT_EQ(ui.CountOf("SetEditText", mark), 0u);
     EXPECT_EQ(ui.CountOf("SetItemIndex", mark), 0u);
@@ -253,17 +253,17 @@ TEST_F(SettingsTest, OpeningDisablesTheMenusAndShowsTheEditsAsTheyAre) {
 TEST_F(SettingsTest, CancelRestoresTheEditsAndTheChoiceAndTouchesNoSetting) {
     form.FormShow({1000, 700});
     Enter("6", "45", 2);
-    form.SetteiMenuClick();
+    form.MenuClick(Menu::SetteiMenu);
     Type("11", "59");
     ui.ItemIndexValue = 6;
     const int focusBefore = ui.FocusRequests;
-    form.CancelButtonClick();
+    form.ButtonClick(Button::CancelButton);
 
     EXPECT_EQ(ui.TextOf(Edit::PokCountEdit), "6");
     EXPECT_EQ(ui.TextOf(Edit::LimitTimeEdit), "45");
     EXPECT_EQ(ui.ItemIndexValue, 2);
     EXPECT_FALSE(Shown(Control::SetteiPanel));
-    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusEnabled());
     EXPECT_GT(ui.FocusRequests, focusBefore) << "keys come back to the window";
     EXPECT_EQ(s.PokCount, 6);
     EXPECT_EQ(s.LimitTime, 45);
@@ -291,12 +291,12 @@ TEST_P(SettingsEntry, TakesCountsFrom4To12AndTimesFrom10To60AndElseRestoresBothE
     form.FormShow({1000, 700});
     Enter("6", "45", 2); // the values the rejected entries return to
     ui.Sakebi = squeak;
-    form.SetteiMenuClick();
+    form.MenuClick(Menu::SetteiMenu);
     Type(c.count, c.time);
     ui.ItemIndexValue = 5;
     const std::size_t mark = Mark();
     const int focusBefore = ui.FocusRequests;
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
 
     EXPECT_TRUE(ui.Errors.empty());
     EXPECT_EQ(ui.CountOf("EditText(LimitTimeEdit)", mark), c.timeRead ? 1u : 0u);
@@ -306,7 +306,7 @@ TEST_P(SettingsEntry, TakesCountsFrom4To12AndTimesFrom10To60AndElseRestoresBothE
         EXPECT_EQ(s.LimitTime, c.limitTime);
         EXPECT_EQ(s.CharCount, 26);
         EXPECT_FALSE(Shown(Control::SetteiPanel));
-        EXPECT_TRUE(ui.MenusEnabled);
+        EXPECT_TRUE(ui.MenusEnabled());
         EXPECT_GT(ui.FocusRequests, focusBefore);
         EXPECT_TRUE(ui.Beeps.empty());
     } else {
@@ -316,7 +316,7 @@ TEST_P(SettingsEntry, TakesCountsFrom4To12AndTimesFrom10To60AndElseRestoresBothE
         EXPECT_EQ(s.LimitTime, 45);
         EXPECT_EQ(s.CharCount, 11);
         EXPECT_TRUE(Shown(Control::SetteiPanel));
-        EXPECT_FALSE(ui.MenusEnabled);
+        EXPECT_TRUE(ui.MenusDisabled());
         const std::vector<std::pair<int, int>> beeps =
             squeak ? std::vector{std::pair{800, 100}} : std::vector<std::pair<int, int>>{};
         EXPECT_EQ(ui.Beeps, beeps);
@@ -358,10 +358,10 @@ TEST_P(SettingsConversionError, ShowsTheErrorBoxAndChangesNothingAndTheNextTrySt
     const ConversionCase& c = GetParam();
     form.FormShow({1000, 700});
     ui.Sakebi = true; // so that a beep would be heard
-    form.SetteiMenuClick();
+    form.MenuClick(Menu::SetteiMenu);
     Type(c.count, c.time);
     const std::size_t mark = Mark();
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
 
     EXPECT_EQ(ui.Errors, std::vector<std::string>{c.shown});
     for (const std::string& call : CallsSince(mark)) {
@@ -372,10 +372,10 @@ TEST_P(SettingsConversionError, ShowsTheErrorBoxAndChangesNothingAndTheNextTrySt
     EXPECT_EQ(s.PokCount, 8);
     EXPECT_EQ(s.LimitTime, 30);
     EXPECT_TRUE(Shown(Control::SetteiPanel));
-    EXPECT_FALSE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusDisabled());
 
     Type("5", "20");
-    form.SetteiButtonClick();
+    form.ButtonClick(Button::SetteiButton);
     EXPECT_EQ(ui.Errors.size(), 1u);
     EXPECT_EQ(s.PokCount, 5);
     EXPECT_EQ(s.LimitTime, 20);
@@ -412,7 +412,7 @@ TEST_P(ConfirmedCharacterSet, SetsTheCharacterCountAtOnceAndThePlayClockAtTheNex
     Enter("8", "30", c.item);
     EXPECT_EQ(s.CharCount, c.charCount);
     EXPECT_EQ(s.PlayInterval, 0);
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     ASSERT_TRUE(RunUntil([&] { return s.Phase == PhasePlay; }));
     RunFor(200);
     EXPECT_EQ(ui.Interval(TimerId::Timer1), c.playInterval);
@@ -435,16 +435,16 @@ using GameTest = FormFixture;
 
 TEST_F(GameTest, MenusStayDisabledThroughAGameAndComeBackWithTheResults) {
     ShowForAShortGame();
-    form.StartMenuClick();
-    EXPECT_FALSE(ui.MenusEnabled);
+    form.MenuClick(Menu::StartMenu);
+    EXPECT_TRUE(ui.MenusDisabled());
     EXPECT_EQ(ui.Interval(TimerId::Timer1), 30);
     EXPECT_FALSE(Shown(Control::KokubanS));
 
     int enabledDuringGame = 0;
     ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; },
-                         [&] { enabledDuringGame += s.Phase != PhaseIdle && ui.MenusEnabled ? 1 : 0; }));
+                         [&] { enabledDuringGame += s.Phase != PhaseIdle && ui.MenusEnabled() ? 1 : 0; }));
     EXPECT_EQ(enabledDuringGame, 0);
-    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusEnabled());
     EXPECT_TRUE(Shown(Control::KokubanE));
     EXPECT_EQ(ui.Of(Control::TimePanel).Caption, "終わっちゃったよん。");
     EXPECT_EQ(ui.Of(Control::SeisekiData).Caption, "0ポイント");
@@ -470,7 +470,7 @@ class Interrupt : public FormFixture, public ::testing::WithParamInterface<Inter
 
 TEST_P(Interrupt, StopsTheGameWhereItStandsAndGivesTheMenusBack) {
     ShowForAShortGame();
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     ASSERT_TRUE(RunUntil([&] { return GetParam().reached(ui, s); }));
     ASSERT_TRUE(Shown(Control::TimePanel)) << "only a banner that is up can be double-clicked";
     const int points = s.Points;
@@ -481,7 +481,7 @@ TEST_P(Interrupt, StopsTheGameWhereItStandsAndGivesTheMenusBack) {
     EXPECT_EQ(ui.Interval(TimerId::Timer1), 0);
     EXPECT_EQ(ui.Interval(TimerId::Timer2), 0);
     EXPECT_TRUE(s.ReloadTime);
-    EXPECT_TRUE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusEnabled());
     EXPECT_FALSE(Shown(Control::KokubanE)) << "an interrupted game shows no results";
     EXPECT_EQ(s.Points, points);
 
@@ -491,7 +491,7 @@ TEST_P(Interrupt, StopsTheGameWhereItStandsAndGivesTheMenusBack) {
     EXPECT_EQ(CallsSince(mark), std::vector<std::string>{});
 
     // The next game counts down from its full length again.
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     ASSERT_TRUE(RunUntil([&] { return ui.Of(Control::TimePanel).Caption != "残り時間 = 10 秒"; }));
     EXPECT_EQ(ui.Of(Control::TimePanel).Caption, "残り時間 = 9 秒");
     EXPECT_TRUE(ui.Errors.empty());
@@ -514,7 +514,7 @@ TEST_F(GameTest, KeysReachTheGameOnlyInPlay) {
     form.FormKeyDown('F');
     EXPECT_EQ(CallsSince(idleMark), std::vector<std::string>{});
 
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     int shown = -1;
     ASSERT_TRUE(RunUntil([&] {
         for (int i = 0; s.Phase == PhasePlay && i < s.PokCount; ++i) {
@@ -551,7 +551,7 @@ TEST_P(QuitMenu, AsksOnceAndEndsTheProcessOnYes) {
     form.FormShow({1000, 700});
     ui.Answers.push_back(GetParam().yes);
     const std::size_t mark = Mark();
-    form.QuitMenuClick();
+    form.MenuClick(Menu::QuitMenu);
     std::vector<std::string> expected{"AskYesNo(お知らせ,終わっちゃっていいの？)"};
     if (GetParam().yes) {
         expected.emplace_back("Quit()");
@@ -568,7 +568,7 @@ class FormClose : public FormFixture, public ::testing::WithParamInterface<Answe
 // The game is not paused while the question is open, and either answer leaves it as it was.
 TEST_P(FormClose, AsksDuringAGameAndAnswersWhetherTheWindowMayClose) {
     ShowForAShortGame();
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     RunFor(1000);
     const int phase = s.Phase;
     ui.Answers.push_back(GetParam().yes);
@@ -578,7 +578,7 @@ TEST_P(FormClose, AsksDuringAGameAndAnswersWhetherTheWindowMayClose) {
     EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"AskYesNo(お知らせ,本当に終わっちゃっていいの？)"});
     EXPECT_EQ(s.Phase, phase);
     EXPECT_EQ(ui.Interval(TimerId::Timer1), 30);
-    EXPECT_FALSE(ui.MenusEnabled);
+    EXPECT_TRUE(ui.MenusDisabled());
     EXPECT_FALSE(ui.Exited);
 
     const std::size_t goesOn = Mark();
@@ -625,26 +625,58 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HandlerFailure,
     ::testing::Values(FailureCase{"form_show_measuring_a_panel", {}, "SizeOf", Show},
                       FailureCase{"settings_menu_reading_the_choice", Show, "CharacterSetIndex",
-                                  [](FormFixture& f) { f.form.SetteiMenuClick(); }},
+                                  [](FormFixture& f) { f.form.MenuClick(Menu::SetteiMenu); }},
                       FailureCase{"timer1_painting_the_field",
                                   [](FormFixture& f) {
                                       Show(f);
-                                      f.form.StartMenuClick();
+                                      f.form.MenuClick(Menu::StartMenu);
                                   },
                                   "RepaintPlayfield", [](FormFixture& f) { f.form.Timer1Timer(); }},
                       FailureCase{"settings_button_beeping",
                                   [](FormFixture& f) {
                                       Show(f);
                                       f.ui.Sakebi = true;
-                                      f.form.SetteiMenuClick();
+                                      f.form.MenuClick(Menu::SetteiMenu);
                                       f.ui.TextOf(Edit::PokCountEdit) = "3";
                                   },
-                                  "Beep", [](FormFixture& f) { f.form.SetteiButtonClick(); }},
+                                  "Beep", [](FormFixture& f) { f.form.ButtonClick(Button::SetteiButton); }},
                       FailureCase{"quit_menu_asking", Show, "AskYesNo",
-                                  [](FormFixture& f) { f.form.QuitMenuClick(); }}),
+                                  [](FormFixture& f) { f.form.MenuClick(Menu::QuitMenu); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using Failures = FormFixture;
+
+// A handler that fails before it has shown the panel or started the game leaves every item
+// enabled, as the form is: the player can try again.
+TEST_F(Failures, AHandlerThatFailsHalfWayLeavesTheMenusAsTheFormIs) {
+    form.FormShow({1000, 700});
+    ui.FailOn = "CharacterSetIndex";
+    for (const Menu item : {Menu::SetteiMenu, Menu::StartMenu}) {
+        form.MenuClick(item);
+        EXPECT_FALSE(Shown(Control::SetteiPanel));
+        EXPECT_EQ(s.Phase, PhaseIdle);
+        EXPECT_TRUE(ui.MenusEnabled()) << NameOf(item);
+    }
+    EXPECT_EQ(ui.Errors.size(), 2u);
+}
+
+using MenuItems = FormFixture;
+
+// Each item is set on its own, and only when its state changes.
+TEST_F(MenuItems, AreSetOneByOneOnlyWhenTheyChange) {
+    form.FormShow({1000, 700});
+    EXPECT_EQ(ui.CountOf("SetMenuEnabled"), 0u) << "the form is made as the first show has it";
+    std::size_t mark = Mark();
+    form.MenuClick(Menu::SetteiMenu);
+    EXPECT_EQ(ui.CountOf("SetMenuEnabled(", mark), 3u);
+    EXPECT_EQ(ui.CountOf("SetMenuEnabled(StartMenu,0)", mark), 1u);
+    mark = Mark();
+    form.Timer1Timer();
+    EXPECT_EQ(ui.CountOf("SetMenuEnabled", mark), 0u);
+    form.ButtonClick(Button::CancelButton);
+    EXPECT_EQ(ui.CountOf("SetMenuEnabled(QuitMenu,1)", mark), 1u);
+    EXPECT_TRUE(ui.MenusEnabled());
+}
 
 TEST_F(Failures, AFailingCloseQuestionKeepsTheWindowOpen) {
     form.FormShow({1000, 700});
@@ -658,7 +690,7 @@ TEST_F(Failures, AVeryLongErrorIsShortenedInTheMiddleToFitTheScreen) {
     form.FormShow({1000, 700});
     ui.FailMessage = "begin" + std::string(2000, '-') + "end";
     ui.FailOn = "CharacterSetIndex";
-    form.SetteiMenuClick();
+    form.MenuClick(Menu::SetteiMenu);
     ASSERT_EQ(ui.Errors.size(), 1u);
     const std::string& shown = ui.Errors[0];
     EXPECT_LT(shown.size(), 1000u);
@@ -680,7 +712,7 @@ class ClientAreaResized : public FormFixture, public ::testing::WithParamInterfa
 TEST_P(ClientAreaResized, KeepsThePictureGainsBackgroundAndLeavesTheGameAlone) {
     const ControlSize area = GetParam().area;
     ShowForAShortGame();
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     // Four moles greeting on a row at 80 % of the height.
     ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseOpening; }));
     const TRect kept{0, 0, std::min(1000, area.Width), std::min(700, area.Height)};
@@ -738,8 +770,8 @@ class BoardsAfterAResize : public FormFixture, public ::testing::WithParamInterf
 TEST_P(BoardsAfterAResize, StandWhereTheyWereUnlessTheyWouldNoLongerFit) {
     const ReplaceCase& c = GetParam();
     form.FormShow(c.shown);
-    form.SetteiMenuClick();
-    form.CancelButtonClick();
+    form.MenuClick(Menu::SetteiMenu);
+    form.ButtonClick(Button::CancelButton);
     const Place margins{s.MarginX, s.MarginY};
     form.ClientAreaResized(c.resized);
     EXPECT_EQ(PlaceOf(Control::SetteiPanel), c.settei);
@@ -793,11 +825,11 @@ TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn)
     form.FormShow({1000, 702});
     Enter("4", "10", 4);
     if (c.played) {
-        form.StartMenuClick();
+        form.MenuClick(Menu::StartMenu);
         ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; }));
     }
     if (c.phase != PhaseIdle) {
-        form.StartMenuClick();
+        form.MenuClick(Menu::StartMenu);
         ASSERT_TRUE(RunUntil([&] { return s.Phase == c.phase; }));
         RunFor(c.intoMs);
         ASSERT_EQ(s.Phase, c.phase);
@@ -880,7 +912,7 @@ TEST_P(ScaleChanged, InEveryPhaseIsTakenAsAFirstShowAtThatScaleAndTheGameGoesOn)
         EXPECT_TRUE(Shown(Control::KokubanE));
     }
     // The next game's sprites are painted at the new scale.
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     EXPECT_EQ(form.Field().PokImageList().At(0).Width(), Scale(192).Px(CellWidth));
     EXPECT_TRUE(ui.Errors.empty());
 }
@@ -907,7 +939,7 @@ class ScaleChangedOnAnotherMonitor : public FormFixture, public ::testing::WithP
 TEST_P(ScaleChangedOnAnotherMonitor, PlacesTheControlsAsAFirstShowAtThatScaleAndTheGameGoesOn) {
     ShowForAShortGame();
     if (GetParam().inPlay) {
-        form.StartMenuClick();
+        form.MenuClick(Menu::StartMenu);
         ASSERT_TRUE(RunUntil([&] { return s.Phase == PhasePlay && s.RestTime < 9; }));
     }
     const int phase = s.Phase;
@@ -947,7 +979,7 @@ TEST_P(ScaleChangedOnAnotherMonitor, PlacesTheControlsAsAFirstShowAtThatScaleAnd
     EXPECT_EQ(ui.Repainted.back().Bounds(), (TRect{0, 0, 999, 699}));
 
     if (!GetParam().inPlay) {
-        form.StartMenuClick();
+        form.MenuClick(Menu::StartMenu);
     }
     ASSERT_TRUE(RunUntil([&] { return s.Phase == PhaseIdle; }));
     EXPECT_TRUE(Shown(Control::KokubanE));
@@ -970,7 +1002,7 @@ TEST_F(HeldEvents, TicksWaitWhileATonePlaysAndComeOnceWhenItEnds) {
     ShowForAShortGame();
     ui.Sakebi = true;
     ui.TonesBlock = false;
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     ASSERT_TRUE(RunUntil([&] { return !ui.Beeps.empty(); }));
     ASSERT_EQ(ui.Beeps.size(), 2u) << "the first mole's squeak is two tones";
     const int frame = s.Slot(0).Frame;
@@ -990,7 +1022,7 @@ TEST_F(HeldEvents, TicksWaitWhileATonePlaysAndComeOnceWhenItEnds) {
 TEST_F(HeldEvents, KeysWaitWhileTheWhackPlaysAndEachCountsAfterIt) {
     ShowForAShortGame();
     ui.Sakebi = true;
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     const auto shownSlot = [&] {
         for (int i = 0; i < s.PokCount; ++i) {
             if (!s.Slot(i).Text.empty()) {
@@ -1018,7 +1050,7 @@ TEST_F(HeldEvents, KeysWaitWhileTheWhackPlaysAndEachCountsAfterIt) {
 // again from inside it, and what fell due runs when it has returned.
 TEST_F(HeldEvents, AHandlerIsNotEnteredAgainFromInsideItsOwnBox) {
     ShowForAShortGame();
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     RunFor(100);
     ui.FailOn = "SetCaption";
     std::size_t errorsInside = 0;
@@ -1033,7 +1065,7 @@ TEST_F(HeldEvents, AHandlerIsNotEnteredAgainFromInsideItsOwnBox) {
 
 TEST_F(HeldEvents, TheGameGoesOnInsideTheCloseBox) {
     ShowForAShortGame();
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     RunFor(1000);
     std::size_t drawnInside = 0;
     ui.WhileBoxOpen = [&] {
@@ -1059,11 +1091,11 @@ class AnsweredLater : public FormFixture, public ::testing::WithParamInterface<L
 TEST_P(AnsweredLater, TheGameRunsOnUntilTheAnswerWhichThenTakesEffect) {
     const LaterAnswerCase& c = GetParam();
     form.FormShow({1000, 700});
-    form.StartMenuClick();
+    form.MenuClick(Menu::StartMenu);
     ui.AnswerLater = true;
     bool closed = false;
     if (c.quit) {
-        form.QuitMenuClick();
+        form.MenuClick(Menu::QuitMenu);
     } else {
         form.FormClose([&] { closed = true; });
     }

@@ -1,4 +1,5 @@
 #include "ui/shared/WrappedLines.h"
+#include "tests/support/DesignNamed.h"
 #include "ui/shared/FormDesign.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST_P(Wrapped, BreaksWhereWindowsDoes) {
         EXPECT_EQ(WrappedLines(c.text, 5 * 19, 19), c.lines);
         return;
     }
-    const ControlDesign& label = DesignOf(c.label);
+    const ControlDesign& label = testing::DesignNamed(c.label);
     const Lines lines = WrappedLines(c.text, label.Place.Width, label.Font.PixelSize);
     EXPECT_EQ(lines, c.lines);
     std::string joined = lines.front();
@@ -44,7 +45,7 @@ TEST_P(Wrapped, BreaksWhereWindowsDoes) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, Wrapped, ::testing::Values(
     // Nineteen a line; 々 may not begin one, so 次 goes with it.
-    WrapCase{"StartMessage", "StartMessage", DesignOf("StartMessage").Caption,
+    WrapCase{"StartMessage", "StartMessage", testing::DesignNamed("StartMessage").Caption,
              {"　これは、モグラたたきのゲームです。", "次々と現われるモグラさんたちの胸に表示",
               "されるアルファベットを、キーボードから", "入力してください。できるだけ速く正確に",
               "入力するほど得点がアップします。それで", "はがんばってね。"}},
@@ -90,7 +91,7 @@ TEST(WrappedLines, KeepsEveryByteOfAMalformedText) {
 }
 
 TEST(WrappedLines, LeavesACaptionThatDoesNotWrapAsItIs) {
-    EXPECT_EQ(ShownCaption(DesignOf("IntroPanel"), "ただいま、モグラさんたちがご挨拶をしています。"),
+    EXPECT_EQ(ShownCaption(DesignOf(Control::IntroPanel), "ただいま、モグラさんたちがご挨拶をしています。"),
               "ただいま、モグラさんたちがご挨拶をしています。");
 }
 

@@ -41,13 +41,18 @@ TEST_F(MenuBar, HasTheDesignsItemsInOrderWithTheirCaptionsAndNoSubmenus) {
     }
 }
 
-TEST_F(MenuBar, EveryItemIsGreyedWhileTheMenusAreDisabledAndEnabledAfter) {
+// Each item is greyed and enabled on its own, the others keeping their state.
+TEST_F(MenuBar, EachItemIsGreyedAndEnabledOnItsOwn) {
     HMENU menu = GetMenu(form_->Handle());
-    for (const bool enabled : {false, true}) {
-        form_->SetMenusEnabled(enabled);
-        for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
-            const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
-            EXPECT_EQ((state & MF_GRAYED) != 0, !enabled) << MenuDesigns[i].Name << " enabled " << enabled;
+    for (const MenuDesign& item : MenuDesigns) {
+        for (const bool enabled : {false, true}) {
+            form_->SetMenuEnabled(item.Item, enabled);
+            for (std::size_t i = 0; i < MenuDesigns.size(); ++i) {
+                const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+                const bool greyed = i == static_cast<std::size_t>(item.Item) && !enabled;
+                EXPECT_EQ((state & MF_GRAYED) != 0, greyed)
+                    << item.Name << " enabled " << enabled << ", item " << i;
+            }
         }
     }
 }

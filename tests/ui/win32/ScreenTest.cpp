@@ -273,7 +273,7 @@ TEST_F(WhatTheScreenShows, UnderTheStartBoardTheLastPresentedPictureUntilTheFirs
     ASSERT_NE(Snapshot(Picture().GrImage(), board), Background(board)) << "holes under the board";
     ASSERT_EQ(ScreenAgainst(presented), "");
 
-    form_->StartMenuClick();
+    form_->Logic().MenuClick(pokopon::Menu::StartMenu);
     form_->Logic().Ops().Clock.SetTimerInterval(TimerId::Timer1, 0); // the first tick waits for the test
     ASSERT_TRUE(ControlsShown(Window()).empty());
     UpdateWindow(Window());
@@ -339,7 +339,7 @@ TEST_F(WhatTheScreenShows, AResizeKeepsThePictureAndShowsTheBackgroundInTheAreaG
             SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, static_cast<int>(i)), 0), 0);
         }
     }
-    form_->CancelButtonClick();
+    form_->Logic().ButtonClick(pokopon::Button::CancelButton);
     PresentHolesEverywhere();
     UpdateWindow(Window());
     PixelGrid kept = Presented(Picture(), WholeField());

@@ -70,7 +70,7 @@ TEST_F(SettingsPanel, IsMadeOnceTheFirstPictureIsPaintedWithWhatTheFirstShowSetI
 
 TEST_F(SettingsPanel, IsMadeAtOnceWhenThePlayerOpensItFirst) {
     form_->Show();
-    form_->SetteiMenuClick();
+    form_->Logic().MenuClick(pokopon::Menu::SetteiMenu);
     EXPECT_EQ(EditTexts(form_->Handle()).size(), 2U);
     EXPECT_EQ(form_->EditText(Edit::PokCountEdit), std::to_string(form_->Logic().State().PokCount));
     EXPECT_EQ(form_->CharacterSetIndex(), 4);

@@ -5,6 +5,7 @@
 
 #include "platform/win32/JapaneseFaces.h"
 #include "platform/win32/Utf16.h"
+#include "tests/support/DesignNamed.h"
 #include "ui/shared/FormDesign.h"
 #include "ui/shared/WrappedLines.h"
 
@@ -62,7 +63,7 @@ struct Picture {
 // DrawText's word break and the breaker measure the same line.
 TEST(WordBreak, TheSharedLinesAreThoseDrawTextGivesWhereTheFaceKeepsThePitch) {
     Picture picture;
-    const std::wstring face = FaceFor(std::string(DesignOf("StartMessage").Font.Family));
+    const std::wstring face = FaceFor(std::string(testing::DesignNamed("StartMessage").Font.Family));
     int pixelSize = 0;
     HFONT font = nullptr;
     for (int size = 19; size <= 48 && pixelSize == 0; ++size) {
@@ -89,7 +90,7 @@ TEST(WordBreak, TheSharedLinesAreThoseDrawTextGivesWhereTheFaceKeepsThePitch) {
         std::string_view text;
         int perLine;
     };
-    std::vector<Case> cases{{DesignOf("StartMessage").Caption, 19},
+    std::vector<Case> cases{{testing::DesignNamed("StartMessage").Caption, 19},
                             {"あいうえ「お", 5},
                             {"あいうえお。か", 5},
                             {"あいうえお　か", 5},
@@ -147,7 +148,7 @@ HWND ControlWithId(HWND form, int id) {
 }
 
 int DesignIndexOf(std::string_view name) {
-    return static_cast<int>(&DesignOf(name) - ControlDesigns().data());
+    return static_cast<int>(&testing::DesignNamed(name) - ControlDesigns().data());
 }
 
 // Where the ink of each line of a label ends, read from the screen: one past its rightmost inked
@@ -205,9 +206,9 @@ TEST_F(FormBoards, PaintTheSharedLinesEachWholeWithinItsLabelAtEveryScale) {
         std::string_view label;
         std::string text;
     };
-    const Board boards[] = {
-        {Control::KokubanS, Control::KokubanE, "StartMessage", std::string(DesignOf("StartMessage").Caption)},
-        {Control::KokubanE, Control::KokubanS, "KohyoMessage", comment}};
+    const Board boards[] = {{Control::KokubanS, Control::KokubanE, "StartMessage",
+                             std::string(testing::DesignNamed("StartMessage").Caption)},
+                            {Control::KokubanE, Control::KokubanS, "KohyoMessage", comment}};
     form_->SetCaption(Control::KohyoMessage, comment);
     for (const int dpi : {startDpi, 120, 144, 192}) {
         if (dpi != startDpi) {
@@ -219,7 +220,7 @@ TEST_F(FormBoards, PaintTheSharedLinesEachWholeWithinItsLabelAtEveryScale) {
             SCOPED_TRACE(std::string(b.label) + " at " + std::to_string(dpi) + " dpi");
             form_->SetVisible(b.other, false);
             form_->SetVisible(b.board, true);
-            const ControlDesign& design = DesignOf(b.label);
+            const ControlDesign& design = testing::DesignNamed(b.label);
             HWND label = ControlWithId(form, 1000 + DesignIndexOf(b.label));
             ASSERT_NE(label, nullptr);
             UpdateWindow(form);
