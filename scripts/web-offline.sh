@@ -15,15 +15,25 @@ for icon in icon-16.png icon-32.png icon-192.png icon-512.png icon-maskable-512.
 done
 cp ui/web/offline/manifest.webmanifest ui/web/offline/register-offline.js "$out/"
 
-links='<link rel="manifest" href="manifest.webmanifest">
-<link rel="icon" href="icon-16.png" sizes="16x16">
+# The manifest and the worker's script are linked once the page has loaded: a first paint waits
+# for neither, and a first view on a slow network fetches them after the form's own files.
+links='<link rel="icon" href="icon-16.png" sizes="16x16">
 <link rel="icon" href="icon-32.png" sizes="32x32">
-<script src="register-offline.js" defer></script>'
+<script>
+addEventListener("load", function () {
+  var manifest = document.createElement("link");
+  manifest.rel = "manifest";
+  manifest.href = "manifest.webmanifest";
+  var worker = document.createElement("script");
+  worker.src = "register-offline.js";
+  document.head.append(manifest, worker);
+});
+</script>'
 /usr/bin/python3 -c '
 import re, sys
 path, links = sys.argv[1], sys.argv[2]
 text = open(path, encoding="utf-8").read()
-if "rel=\"manifest\"" in text:
+if "manifest.webmanifest" in text:
     sys.exit(f"web-offline: {path} has its manifest already")
 at = re.search(r"<link rel=\"stylesheet\"|<style|<script|</head>", text)
 if not at:
