@@ -111,13 +111,9 @@ Mnemonic WithMnemonic(std::string_view caption) {
         }
         return {Escaped(plain), ""};
     }
-    char key = caption[at + 1];
-    if (key >= 'a' && key <= 'z') {
-        key = static_cast<char>(key - 'a' + 'A');
-    }
     return {Escaped(caption.substr(0, at)) + "<u>" + Escaped(caption.substr(at + 1, 1)) + "</u>" +
                 Escaped(caption.substr(at + 2)),
-            std::string("Alt+") + key};
+            std::string("Alt+") + MnemonicOf(caption)};
 }
 
 // The page's id of the control a label names, for a screen reader; empty for the others.
