@@ -13,13 +13,14 @@ namespace pokopon {
 namespace {
 
 xcb_connection_t* Connection() {
-    const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    const auto* x11 =
+        qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 bool TakesRgb32(const xcb_setup_t& setup, const xcb_screen_t& screen) {
-    const std::uint8_t ours = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? XCB_IMAGE_ORDER_LSB_FIRST
-                                                                           : XCB_IMAGE_ORDER_MSB_FIRST;
+    const std::uint8_t ours =
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
     if (screen.root_depth != 24 || setup.image_byte_order != ours) {
         return false;
     }
@@ -32,8 +33,9 @@ bool TakesRgb32(const xcb_setup_t& setup, const xcb_screen_t& screen) {
     for (auto d = xcb_screen_allowed_depths_iterator(&screen); d.rem > 0; xcb_depth_next(&d)) {
         for (auto v = xcb_depth_visuals_iterator(d.data); v.rem > 0; xcb_visualtype_next(&v)) {
             if (v.data->visual_id == screen.root_visual) {
-                return words && v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000 &&
-                       v.data->green_mask == 0xFF00 && v.data->blue_mask == 0xFF;
+                return words && v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+                       v.data->red_mask == 0xFF0000 && v.data->green_mask == 0xFF00 &&
+                       v.data->blue_mask == 0xFF;
             }
         }
     }
@@ -65,7 +67,8 @@ std::unique_ptr<XWindowPut> XWindowPut::ForWindow(const QWindow& window) {
     if (!DisplayTakesRgb32() || window.handle() == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<XWindowPut>(new XWindowPut(Connection(), static_cast<std::uint32_t>(window.winId())));
+    return std::unique_ptr<XWindowPut>(
+        new XWindowPut(Connection(), static_cast<std::uint32_t>(window.winId())));
 }
 
 XWindowPut::XWindowPut(void* connection, std::uint32_t window) : connection_(connection), window_(window) {
@@ -93,7 +96,8 @@ void XWindowPut::Put(const QImage& image, const QRect& area) {
     const auto rowBytes = static_cast<std::size_t>(r.width()) * 4;
     const int band = std::max(1, static_cast<int>(maxBytes_ / rowBytes));
     // Whole rows lie one after the other in the image already; a narrower area's rows are gathered.
-    const bool whole = r.width() == image.width() && static_cast<std::size_t>(image.bytesPerLine()) == rowBytes;
+    const bool whole =
+        r.width() == image.width() && static_cast<std::size_t>(image.bytesPerLine()) == rowBytes;
     for (int top = r.top(); top <= r.bottom(); top += band) {
         const int rows = std::min(band, r.bottom() + 1 - top);
         const std::uint8_t* data = image.constScanLine(top) + static_cast<std::size_t>(r.left()) * 4;
@@ -107,7 +111,8 @@ void XWindowPut::Put(const QImage& image, const QRect& area) {
         }
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, static_cast<std::uint16_t>(r.width()),
                       static_cast<std::uint16_t>(rows), static_cast<std::int16_t>(r.left()),
-                      static_cast<std::int16_t>(top), 0, 24, static_cast<std::uint32_t>(rowBytes * rows), data);
+                      static_cast<std::int16_t>(top), 0, 24, static_cast<std::uint32_t>(rowBytes * rows),
+                      data);
     }
 }
 

@@ -125,7 +125,8 @@ TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
     // X server has exposed the area, where the board is a window of its own).
     const QRect board = f.ui.KokubanS->geometry();
     f.ui.KokubanS->hide();
-    const TRect underBoard = OnScreen(f.form, {board.left(), board.top(), board.right() + 1, board.bottom() + 1});
+    const TRect underBoard =
+        OnScreen(f.form, {board.left(), board.top(), board.right() + 1, board.bottom() + 1});
     ASSERT_TRUE(WaitFor([&] { return debris(underBoard) == 0; }, 10000));
     field.RebuildSprites(f.s.PokCount);
     for (std::size_t i = 0; i < places.size(); ++i) {

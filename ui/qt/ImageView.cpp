@@ -79,8 +79,11 @@ void ImageView::PutOnScreen(const QRegion& pixels) {
     if (field_ == nullptr || !isVisible() || windowHandle() == nullptr) {
         return;
     }
-    if (put_ == nullptr) {
+    // Qt makes the control's X window anew where it must (a screen of another kind): the puts
+    // follow the window the control has now.
+    if (put_ == nullptr || putInto_ != windowHandle()->winId()) {
         put_ = pokopon::XWindowPut::ForWindow(*windowHandle());
+        putInto_ = windowHandle()->winId();
         if (put_ == nullptr) {
             return;
         }
@@ -91,7 +94,7 @@ void ImageView::PutOnScreen(const QRegion& pixels) {
         put_->Fill(ColorOf(*blank).rgb(), pixels);
     } else {
         const QImage& image = pokopon::ImageOf(drawn.PlatformSurface());
-        for (const QRect& r : pixels & picture) {
+        for (const QRect& r : pixels.intersected(picture)) {
             put_->Put(image, r);
         }
         // Where the window's pixels reach past the picture's, by a pixel of rounding, the field's

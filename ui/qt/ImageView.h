@@ -46,4 +46,5 @@ class ImageView : public QWidget {
     const pokopon::Playfield* field_ = nullptr;
     bool ownWindow_ = false;
     std::unique_ptr<pokopon::XWindowPut> put_;
+    WId putInto_ = 0;
 };

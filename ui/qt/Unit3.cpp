@@ -47,7 +47,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_
     ui_.SetteiButton->installEventFilter(this);
     ui_.CancelButton->installEventFilter(this);
     // GrImage is the only picture of the field: DispImage's control paints each present from it
-    // into the window's backing store, which keeps what was presented (see RepaintPlayfield).
+    // into the window's backing store, which keeps what was presented, or on X puts it into a
+    // window of the field's own (see ImageView).
     ui_.GrImage->SetField(&logic_.Field());
     ui_.DispImage->SetField(&logic_.Field());
     PutFieldOnOwnWindow(ui_);
@@ -288,7 +289,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QPushButton*>(watched)->click();
         return true;
     }
-    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
+    if (event->type() == QEvent::Expose && watched->isWindowType() &&
+        static_cast<QWindow*>(watched)->isExposed()) {
         if (!laidOut_) {
             LayOutForClientArea();
         } else {
