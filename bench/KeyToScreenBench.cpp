@@ -1,5 +1,6 @@
-// From a key press that whacks a mole to the erased cell painted into the window's picture: all
-// of it inside the one key event, in the real window.
+// From a key press that whacks a mole to the erased cell painted into the window's picture (on an
+// X display, put into the field's own window): all of it inside the one key event, in the real
+// window.
 #include "QtBenchmarkMain.h"
 #include "ui/qt/Application.h"
 #include "ui/qt/Unit3.h"
@@ -104,7 +105,10 @@ std::optional<const char*> Fault(FormInPlay& f, PaintWatch& watch, int pointsBef
     if (f.s.Points != pointsBefore + 1) {
         return "the key did not whack the mole";
     }
-    if (!(QRegion(f.Cell()) - watch.Painted).isEmpty()) {
+    // A field that is an X window of its own is put on the screen without a paint of Qt's; the
+    // screen read back below shows it there.
+    const bool ownWindow = f.form.Controls().DispImage->testAttribute(Qt::WA_PaintOnScreen);
+    if (!ownWindow && !(QRegion(f.Cell()) - watch.Painted).isEmpty()) {
         return "the cell was not painted within the key event";
     }
     if (!f.CellErasedOnScreen()) {

@@ -1,12 +1,14 @@
 // What the screen shows of the playfield: GrImage's own pixels, presented when a handler presents.
 #include "ShownPlayfield.h"
 
+#include "platform/qt/XWindowPut.h"
 #include "tests/support/DesignNamed.h"
 #include "ui/shared/FormDesign.h"
 #include "ui/shared/WrappedLines.h"
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QFontMetricsF>
 #include <QLabel>
 
@@ -70,12 +72,15 @@ TEST(WhatTheScreenShows, UnderTheStartBoardTheLastPresentedPictureUntilTheFirstT
     const TRect area{board.left(), board.top(), board.right() + 1, board.bottom() + 1};
     PresentHoleAt(f, board.center().x(), board.center().y());
     const PixelGrid presented = Snapshot(f.form.Field().GrImage(), area);
-    ASSERT_NE(presented, Shown(f.form, area)) << "the board covers the hole";
+    const PixelGrid covered = Shown(f.form, area);
+    ASSERT_NE(presented, covered) << "the board covers the hole";
 
     f.ui.StartMenu->trigger();
     f.form.Logic().Ops().Clock.SetTimerInterval(TimerId::Timer1, 0); // the first tick waits for the test
-    QCoreApplication::processEvents();
     ASSERT_FALSE(f.ui.KokubanS->isVisible());
+    // Where the board is a window of its own, the field's window is repainted there once the X
+    // server has sent it the exposure.
+    WaitFor([&] { return Shown(f.form, area) != covered; }, 10000);
     EXPECT_EQ(Shown(f.form, area), presented);
 
     f.form.Logic().Timer1Timer();
@@ -121,8 +126,13 @@ TEST(WhatTheScreenShows, AMoleClearedLeavesTheBackgroundEverywhereItWas) {
     }
     FieldOps& field = f.form.Logic().Ops().Field;
     ASSERT_GE(field.FieldHeight(), 430) << "a field too short for the moles";
-    // The start board aside, so that the screen shows the field wherever the moles stand.
+    // The start board aside, so that the screen shows the field wherever the moles stand (once the
+    // X server has exposed the area, where the board is a window of its own).
+    const QRect board = f.ui.KokubanS->geometry();
     f.ui.KokubanS->hide();
+    const TRect underBoard =
+        OnScreen(f.form, {board.left(), board.top(), board.right() + 1, board.bottom() + 1});
+    ASSERT_TRUE(WaitFor([&] { return debris(underBoard) == 0; }, 10000));
     field.RebuildSprites(f.s.PokCount);
     for (std::size_t i = 0; i < places.size(); ++i) {
         const auto [x, y] = places[i];
@@ -188,6 +198,36 @@ TEST(WhatTheScreenShows, TheBoardsInTheSharedLinesEachWholeWithinItsLabel) {
         }
         EXPECT_LE(lines.size() * metrics.lineSpacing(), label->height());
     }
+}
+
+// On an X display the field is a window of its own, which GrImage's pixels are put into: Qt's
+// picture of the window, which it keeps beside GrImage, holds nothing of the field, so that a
+// screen-sized field is one picture in memory, not two. The field written whole and presented, as
+// a game's start does, and the window repainted as a window manager's resize has it repainted.
+TEST(WhatTheScreenShows, QtsPictureOfTheWindowHoldsNothingOfTheField) {
+    if (!XWindowPut::DisplayTakesRgb32()) {
+        GTEST_SKIP() << "not an X display that takes the field's pixels as they are";
+    }
+    ShownForm f;
+    f.ui.KokubanS->hide();
+    PresentHoleAt(f, 120, 500);
+    FieldOps& field = f.form.Logic().Ops().Field;
+    field.FillBackground();
+    field.Present();
+    f.form.repaint();
+    ASSERT_TRUE(WaitFor([&] { return DisplayMatchesPlayfield(f.form); }, 10000));
+
+    const auto* kept = dynamic_cast<const QImage*>(f.form.backingStore()->paintDevice());
+    ASSERT_NE(kept, nullptr);
+    const qreal ratio = f.form.devicePixelRatioF();
+    const QRect at(f.ui.DispImage->mapTo(&f.form, QPoint(0, 0)) * ratio, f.ui.DispImage->size() * ratio);
+    int fieldPixels = 0;
+    for (int y = at.top(); y <= at.bottom(); ++y) {
+        for (int x = at.left(); x <= at.right(); ++x) {
+            fieldPixels += FromPixel(kept->pixel(x, y)) == f.s.BackColor ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(fieldPixels, 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Unit3.h"
 
+#include "FieldWindow.h"
+
 #include "ui/shared/WrappedLines.h"
 
 #include <QBackingStore>
@@ -8,7 +10,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
-#include <QtMath>
 
 #include <cstdlib>
 
@@ -30,9 +31,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_
         }
     }
     // GrImage is the only picture of the field: DispImage's control paints each present from it
-    // into the window's backing store, which keeps what was presented (see RepaintPlayfield).
+    // into the window's backing store, which keeps what was presented, or on X puts it into a
+    // window of the field's own (see ImageView).
     ui_.GrImage->SetField(&logic_.Field());
     ui_.DispImage->SetField(&logic_.Field());
+    PutFieldOnOwnWindow(ui_);
     connect(ui_.RadioGroup1Items, &QButtonGroup::buttonToggled, this, [this] { KeepRadioGroupOneTabStop(); });
     KeepRadioGroupOneTabStop();
 
@@ -175,22 +178,7 @@ void TForm1::SetMenuEnabled(Menu item, bool enabled) {
 }
 
 void TForm1::RepaintPlayfield(const TRegion& changed) {
-    // The field's pixels are the screen's; the widget is placed in the form's units. At a
-    // fractional scale Qt takes a logical rectangle to the screen's pixels by rounding its corner
-    // and its size each on its own, which can fall a pixel short of its far edge: the logical
-    // rectangle reaches one screen pixel past the changed one, so that it covers every pixel that
-    // changed however it is rounded.
-    const qreal ratio = ui_.DispImage->devicePixelRatioF();
-    const int slack = qFuzzyCompare(ratio, qRound(ratio)) ? 0 : 1;
-    QRegion region;
-    for (const TRect& r : changed) {
-        const QPoint topLeft(qFloor(r.Left / ratio), qFloor(r.Top / ratio));
-        const QPoint pastBottomRight(qCeil((r.Right + slack) / ratio), qCeil((r.Bottom + slack) / ratio));
-        region += QRect(topLeft, pastBottomRight - QPoint(1, 1));
-    }
-    // At once, not at the next pass of the event loop: a later handler may draw into GrImage
-    // before that pass, and the screen must show only what was presented.
-    ui_.DispImage->repaint(region);
+    ui_.DispImage->Present(changed);
 }
 
 QImage TForm1::ShownPlayfield() {
@@ -232,6 +220,10 @@ void TForm1::showEvent(QShowEvent* event) {
         // waits for the first exposure, when the client area is the one the player gets and
         // nothing has been painted yet.
         windowHandle()->installEventFilter(this);
+        // The controls that are windows of their own (PutFieldOnOwnWindow) may be exposed first.
+        for (QWindow* own : windowHandle()->findChildren<QWindow*>()) {
+            own->installEventFilter(this);
+        }
         // Moved to a screen of another scale, or its scale changed: the field follows the new
         // scale at once. Where the screen stays and only its scale changes (a Wayland output's),
         // Qt announces nothing of its own before the window is exposed again at the new scale,
@@ -263,7 +255,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         PanelControlKey(*watched, *static_cast<QKeyEvent*>(event))) {
         return true;
     }
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    if (event->type() == QEvent::Expose && watched->isWindowType() &&
+        static_cast<QWindow*>(watched)->isExposed()) {
         if (!laidOut_) {
             LayOutForClientArea();
         } else {
