@@ -30,13 +30,13 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// The window with the game's countdown observed: when the one-second clock starts and when the
-// game stops it.
-class ProbedForm : public TForm1 {
+// The game's countdown observed, through the window's clocks: when the one-second clock starts
+// and when the game stops it.
+class CountdownWatch {
   public:
     std::vector<double> GameLengthsMs;
 
-    void SetTimerInterval(pokopon::TimerId timer, int ms) override {
+    int Set(pokopon::TimerId timer, int ms) {
         const auto now = Clock::now();
         if (timer == pokopon::TimerId::Timer2 && ms == CountdownInterval) {
             countdownStart_ = now;
@@ -44,7 +44,7 @@ class ProbedForm : public TForm1 {
             GameLengthsMs.push_back(Ms(now - *countdownStart_));
             countdownStart_.reset();
         }
-        TForm1::SetTimerInterval(timer, ms);
+        return ms;
     }
 
   private:
@@ -55,7 +55,7 @@ class ProbedForm : public TForm1 {
 // Timer1: the repeating precise timer running at the interval the window gave Timer1.
 class Timer1Watch : public QObject {
   public:
-    explicit Timer1Watch(ProbedForm& form) : form_(form) {}
+    explicit Timer1Watch(TForm1& form) : form_(form) {}
 
     // Interval lengths in milliseconds, by the nominal interval the timer was running at.
     std::map<int, std::vector<double>> IntervalsMs;
@@ -68,7 +68,8 @@ class Timer1Watch : public QObject {
         if (event->type() == QEvent::Timer) {
             const auto* timer = qobject_cast<QTimer*>(watched);
             if (timer != nullptr && timer->timerType() == Qt::PreciseTimer && !timer->isSingleShot() &&
-                timer->interval() == form_.Timer1Interval() && timer->interval() != CountdownInterval) {
+                timer->interval() == form_.Clocks().Timer1Interval() &&
+                timer->interval() != CountdownInterval) {
                 const auto now = Clock::now();
                 if (last_) {
                     IntervalsMs[timer->interval()].push_back(Ms(now - *last_));
@@ -80,7 +81,7 @@ class Timer1Watch : public QObject {
     }
 
   private:
-    ProbedForm& form_;
+    TForm1& form_;
     std::optional<Clock::time_point> last_;
 };
 
@@ -89,14 +90,14 @@ double Percentile(const std::vector<double>& sorted, double fraction) {
     return sorted[rank];
 }
 
-void Report(const Timer1Watch& watch, const ProbedForm& form) {
+void Report(const Timer1Watch& watch, const CountdownWatch& countdown) {
     for (auto [nominal, intervals] : watch.IntervalsMs) {
         std::sort(intervals.begin(), intervals.end());
         std::printf("Timer1 at %d ms: %zu intervals, median %.3f ms, p99 %.3f ms, max %.3f ms, min %.3f ms\n",
                     nominal, intervals.size(), Percentile(intervals, 0.5), Percentile(intervals, 0.99),
                     intervals.back(), intervals.front());
     }
-    for (const double length : form.GameLengthsMs) {
+    for (const double length : countdown.GameLengthsMs) {
         std::printf("%d-second game: %.1f ms (%+.1f ms)\n", LimitTime, length, length - LimitTime * 1000.0);
     }
 }
@@ -109,7 +110,9 @@ int main(int argc, char** argv) {
     const int kind = argc > 2 ? std::atoi(argv[2]) : 4;
     const QString moles = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("12");
 
-    ProbedForm form;
+    TForm1 form;
+    CountdownWatch countdown;
+    form.Clocks().SetProbe([&countdown](pokopon::TimerId timer, int ms) { return countdown.Set(timer, ms); });
     Timer1Watch watch(form);
     app.installEventFilter(&watch);
     form.show();
@@ -143,6 +146,6 @@ int main(int argc, char** argv) {
     std::printf("platform %s, %d games, character set %d (PlayInterval %d ms), %d moles\n",
                 qPrintable(QGuiApplication::platformName()), games, kind, form.State().PlayInterval,
                 form.State().PokCount);
-    Report(watch, form);
+    Report(watch, countdown);
     return 0;
 }

@@ -142,7 +142,7 @@ void Type(testing::FakeControls& ui, const std::string& count, const std::string
 // settings' refusals and errors, the questions of quitting and closing, and every results board.
 void PlayTheRules(Glyphs& glyphs) {
     NotingControls ui(glyphs);
-    FormLogic form(ui, [] { return 1u; });
+    FormLogic form(ui, ui, ui, [] { return 1u; });
     form.FormShow({1000, 700});
 
     form.MenuClick(Menu::SetteiMenu);

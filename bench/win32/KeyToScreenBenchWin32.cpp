@@ -43,6 +43,13 @@ constexpr int EraseHeight = 41; // the rows a whack clears, from the top of the 
 // does is the game's own.
 class WatchedForm : public TForm1 {
   public:
+    WatchedForm() {
+        Clocks().SetProbe([this](TimerId timer, int ms) {
+            wanted_[Index(timer)] = ms;
+            return stopped_ ? 0 : ms;
+        });
+    }
+
     void RepaintPlayfield(const TRegion& changed) override {
         for (const TRect& r : changed) {
             Presented.Add(r);
@@ -50,22 +57,9 @@ class WatchedForm : public TForm1 {
         TForm1::RepaintPlayfield(changed);
     }
 
-    void SetTimerInterval(TimerId timer, int ms) override {
-        wanted_[Index(timer)] = ms;
-        FormServices::SetTimerInterval(timer, stopped_ ? 0 : ms);
-    }
-
-    void StopClocks() {
-        stopped_ = true;
-        FormServices::SetTimerInterval(TimerId::Timer1, 0);
-        FormServices::SetTimerInterval(TimerId::Timer2, 0);
-    }
-
-    void RunClocks() {
-        stopped_ = false;
-        FormServices::SetTimerInterval(TimerId::Timer1, wanted_[Index(TimerId::Timer1)]);
-        FormServices::SetTimerInterval(TimerId::Timer2, wanted_[Index(TimerId::Timer2)]);
-    }
+    // The timers stand still, or run again at the intervals the game last asked for.
+    void StopClocks() { HoldClocks(true); }
+    void RunClocks() { HoldClocks(false); }
 
     // The countdown runs in play only.
     [[nodiscard]] bool InPlay() const { return wanted_[Index(TimerId::Timer2)] > 0; }
@@ -74,6 +68,13 @@ class WatchedForm : public TForm1 {
 
   private:
     static std::size_t Index(TimerId timer) { return timer == TimerId::Timer1 ? 0 : 1; }
+
+    void HoldClocks(bool stopped) {
+        stopped_ = stopped;
+        const std::array<int, 2> wanted = wanted_;
+        Clocks().SetTimerInterval(TimerId::Timer1, wanted[Index(TimerId::Timer1)]);
+        Clocks().SetTimerInterval(TimerId::Timer2, wanted[Index(TimerId::Timer2)]);
+    }
 
     std::array<int, 2> wanted_{};
     bool stopped_ = false;

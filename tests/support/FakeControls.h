@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/ClockOps.h"
 #include "ui/shared/FormControls.h"
+#include "ui/shared/ServiceOps.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +20,12 @@ std::string_view NameOf(Edit edit);
 std::string_view NameOf(Menu item);
 std::string_view NameOf(TimerId timer);
 
-// The form's controls as plain values: each starts as the form's design has it, so that what the
-// rules leave untouched keeps its design place and visibility. Every call, reads included, is
-// written to Calls as a line such as "Move(KokubanS,284,164)" or "EditText(LimitTimeEdit)".
-class FakeControls : public FormControls {
+// The form's three ports in one: its controls as plain values, its tones and boxes answered as
+// the test says, its clocks on simulated time. Each control starts as the form's design has it,
+// so that what the rules leave untouched keeps its design place and visibility. Every call, reads
+// included, is written to Calls as a line such as "Move(KokubanS,284,164)" or
+// "EditText(LimitTimeEdit)".
+class FakeControls : public FormControls, public ServiceOps, public ClockOps {
   public:
     using Widget = ShownControl;
     struct Question {

@@ -449,7 +449,7 @@ TEST(Menus, AreDisabledDuringAGameAndBackAfterAnInterrupt) {
     ShownForm f;
     f.ui.StartMenu->trigger();
     EXPECT_TRUE(f.MenusDisabled());
-    EXPECT_EQ(f.form.Timer1Interval(), 30);
+    EXPECT_EQ(f.form.Clocks().Timer1Interval(), 30);
     // Before the banner is up there is nothing to double-click.
     EXPECT_FALSE(f.ui.TimePanel->isVisible());
 
@@ -459,8 +459,8 @@ TEST(Menus, AreDisabledDuringAGameAndBackAfterAnInterrupt) {
     QTest::mouseDClick(f.ui.TimePanel, Qt::LeftButton);
     EXPECT_EQ(f.s.Phase, PhaseIdle);
     EXPECT_EQ(f.ui.TimePanel->text(), "中断しちゃった。");
-    EXPECT_EQ(f.form.Timer1Interval(), 0);
-    EXPECT_EQ(f.form.Timer2Interval(), 0);
+    EXPECT_EQ(f.form.Clocks().Timer1Interval(), 0);
+    EXPECT_EQ(f.form.Clocks().Timer2Interval(), 0);
     EXPECT_TRUE(f.s.ReloadTime);
     EXPECT_FALSE(f.ui.KokubanE->isVisible());
     EXPECT_TRUE(f.MenusEnabled());
@@ -529,7 +529,7 @@ TEST(Close, AnsweringNoKeepsTheWindowAndTheGameGoingBehindTheBox) {
     EXPECT_EQ(box.text, "本当に終わっちゃっていいの？");
     EXPECT_TRUE(f.form.isVisible());
     EXPECT_GT(f.s.Slot(0).Frame, framesBefore + 5) << "the greeting went on while the box was open";
-    EXPECT_EQ(f.form.Timer1Interval(), 30);
+    EXPECT_EQ(f.form.Clocks().Timer1Interval(), 30);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST(WindowFaults, TheCloseBoxAnsweredNoInEveryPhaseLetsTheGameGoOn) {
         f.form.close();
         ASSERT_TRUE(box.seen) << phase;
         EXPECT_TRUE(f.form.isVisible()) << phase;
-        EXPECT_GT(f.form.Timer1Interval(), 0) << phase;
+        EXPECT_GT(f.form.Clocks().Timer1Interval(), 0) << phase;
     }
     const int rest = f.s.RestTime;
     ASSERT_TRUE(WaitFor([&] { return f.s.RestTime != rest; }, 3000)) << "the countdown goes on";
@@ -119,7 +119,7 @@ TEST(WholeRound, ATenSecondGameOfFourMolesReachesTheResultsBoard) {
     EXPECT_EQ(f.ui.MisstouchData->text(), "0回");
     EXPECT_FALSE(f.ui.KohyoMessage->text().isEmpty());
     EXPECT_TRUE(f.MenusEnabled());
-    EXPECT_EQ(f.form.Timer1Interval(), 0);
+    EXPECT_EQ(f.form.Clocks().Timer1Interval(), 0);
 }
 
 } // namespace

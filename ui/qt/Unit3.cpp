@@ -15,7 +15,7 @@
 
 using namespace pokopon;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_(BuildForm(*this)) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(BuildForm(*this)) {
     // Named as its controls are, for what reports the focus by name.
     setObjectName(QStringLiteral("Form1"));
     // The window takes the game's keys itself; an input method must leave them alone.
@@ -52,7 +52,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FormServices(logic_), ui_
                 [&logic, button] { logic.ButtonClick(static_cast<Button>(button)); });
     }
     connect(ui_.TimePanel, &Panel::DoubleClicked, this, [&logic] { logic.TimePanelDblClick(); });
-    connect(ui_.SakebiCheckBox, &QCheckBox::toggled, this, [this] { SakebiCheckBoxChanged(); });
+    connect(ui_.SakebiCheckBox, &QCheckBox::toggled, this,
+            [this](bool ticked) { services_.SakebiCheckBoxChanged(ticked); });
 }
 
 TForm1::~TForm1() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormBuilder.h"
+#include "ui/shared/FormClocks.h"
 #include "ui/shared/FormLogic.h"
 #include "ui/shared/FormServices.h"
 #include "ui/shared/KeyRoute.h"
@@ -12,8 +13,9 @@
 #include <optional>
 
 // The game's one window on Qt. It creates the controls of the form's design and forwards their
-// events to the handlers, which are written once in FormLogic; it gives those its controls.
-class TForm1 : public QMainWindow, public pokopon::FormServices {
+// events to the handlers, which are written once in FormLogic; it gives those its controls, and
+// holds the clocks and the desktop's tones and boxes beside them.
+class TForm1 : public QMainWindow, public pokopon::FormControls {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -27,6 +29,7 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     const FormWidgets& Controls() const { return ui_; }
     const pokopon::Playfield& Field() const { return logic_.Field(); }
     pokopon::FormLogic& Logic() { return logic_; }
+    pokopon::FormClocks& Clocks() { return clocks_; }
     // The playfield as the screen shows it now, with the controls on it.
     QImage ShownPlayfield();
 
@@ -70,8 +73,12 @@ class TForm1 : public QMainWindow, public pokopon::FormServices {
     void FollowScale();
     void KeepRadioGroupOneTabStop();
 
+    // The timers and the speaker outlive the controls and the rules.
+    pokopon::FormClocks clocks_{logic_};
+    pokopon::FormServices services_;
     FormWidgets ui_;
-    pokopon::FormLogic logic_{*this, pokopon::FormLogic::ClockSeed, pokopon::PresentTo::Window};
+    pokopon::FormLogic logic_{*this, services_, clocks_, pokopon::FormLogic::ClockSeed,
+                              pokopon::PresentTo::Window};
     QRect workArea_;
     bool shown_ = false;
     bool laidOut_ = false;

@@ -18,8 +18,9 @@ namespace {
 const std::string NoticeCaption = "お知らせ";
 } // namespace
 
-FormLogic::FormLogic(FormControls& controls, SeedSource seed, PresentTo presentTo)
-    : controls_(controls), seed_(std::move(seed)),
+FormLogic::FormLogic(FormControls& controls, ServiceOps& services, ClockOps& clock, SeedSource seed,
+                     PresentTo presentTo)
+    : controls_(controls), services_(services), clock_(clock), seed_(std::move(seed)),
       playfield_(state_, presentTo,
                  [&controls](const TRegion& changed) { controls.RepaintPlayfield(changed); }) {}
 
@@ -29,7 +30,7 @@ void FormLogic::Guarded(const std::function<void()>& body) {
     try {
         body();
     } catch (const std::exception& error) {
-        controls_.ShowError(ShortenedInMiddle(ExceptionBoxText(error)));
+        services_.ShowError(ShortenedInMiddle(ExceptionBoxText(error)));
     }
 }
 
@@ -77,7 +78,7 @@ void FormLogic::RunHeld() {
 }
 
 void FormLogic::Beep(int frequency, int durationMs) {
-    if (!controls_.PlayTone(frequency, durationMs)) {
+    if (!services_.PlayTone(frequency, durationMs)) {
         ++tonesPlaying_;
     }
 }
@@ -168,7 +169,7 @@ void FormLogic::FormKeyDown(std::uint16_t key) {
 void FormLogic::FormClose(std::function<void()> close) {
     // The game goes on behind the question.
     Deliver(Event::Close, [this, close = std::move(close)] {
-        controls_.AskYesNo(NoticeCaption, "本当に終わっちゃっていいの？", [this, close](bool yes) {
+        services_.AskYesNo(NoticeCaption, "本当に終わっちゃっていいの？", [this, close](bool yes) {
             if (yes) {
                 Guarded(close);
             }
@@ -228,7 +229,7 @@ void FormLogic::StartMenuClick() {
 
 void FormLogic::QuitMenuClick() {
     Deliver(Event::Menu, [this] {
-        controls_.AskYesNo(NoticeCaption, "終わっちゃっていいの？", [this](bool yes) {
+        services_.AskYesNo(NoticeCaption, "終わっちゃっていいの？", [this](bool yes) {
             if (yes) {
                 // At once: the window is not closed first, so there is no close confirmation.
                 Guarded([this] { controls_.Quit(); });

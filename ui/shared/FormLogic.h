@@ -2,7 +2,9 @@
 
 #include "FormControls.h"
 #include "MenuStates.h"
+#include "ServiceOps.h"
 
+#include "core/ClockOps.h"
 #include "core/GameState.h"
 #include "core/WindowOps.h"
 #include "drawing/Playfield.h"
@@ -42,8 +44,9 @@ inline constexpr std::array<FirstShowPlace, 4> FirstShowPlaces = {{
     {Control::KokubanE, BoardsCentreHeight, true},
 }};
 
-// The window's handlers, written once for every platform over FormControls. Each platform's
-// TForm1 creates its controls and forwards their events here. Every handler stops what it throws
+// The window's handlers, written once for every platform over its three ports: the window's
+// controls, its tones and boxes, and its clocks. Each platform's TForm1 creates its controls,
+// holds the other two and this as members, and forwards its events here. Every handler stops what it throws
 // and shows it in the error box.
 //
 // No handler is entered again from inside itself (a box that a handler opens goes on delivering
@@ -57,7 +60,7 @@ class FormLogic : private SoundOps {
     using SeedSource = std::function<std::uint32_t()>;
 
     // Where the playfield presents: the Qt form keeps what was presented in its own backing store.
-    FormLogic(FormControls& controls, SeedSource seed = ClockSeed,
+    FormLogic(FormControls& controls, ServiceOps& services, ClockOps& clock, SeedSource seed = ClockSeed,
               PresentTo presentTo = PresentTo::DispImage);
     static std::uint32_t ClockSeed() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
@@ -65,7 +68,7 @@ class FormLogic : private SoundOps {
     [[nodiscard]] const GameState& State() const { return state_; }
     [[nodiscard]] const Playfield& Field() const { return playfield_; }
     // The game's roles as this window provides them.
-    [[nodiscard]] WindowOps Ops() { return {playfield_, controls_, controls_, controls_, *this}; }
+    [[nodiscard]] WindowOps Ops() { return {playfield_, controls_, controls_, clock_, *this}; }
 
     // Handlers. FormShow lays the window out for the client area it has once it fills the work
     // area, in the form's units, on a display of `scale`; FormClose calls `close` once the player
@@ -129,6 +132,8 @@ class FormLogic : private SoundOps {
     };
 
     FormControls& controls_;
+    ServiceOps& services_;
+    ClockOps& clock_;
     SeedSource seed_;
     GameState state_;
     Playfield playfield_;

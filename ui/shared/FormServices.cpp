@@ -11,8 +11,8 @@ bool FormServices::PlayTone(int frequency, int durationMs) {
     return true;
 }
 
-void FormServices::SakebiCheckBoxChanged() {
-    if (SoundsOn()) {
+void FormServices::SakebiCheckBoxChanged(bool ticked) {
+    if (ticked) {
         speaker_.Prepare();
     }
 }

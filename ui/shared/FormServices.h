@@ -1,16 +1,14 @@
 #pragma once
 
-#include "FormClocks.h"
-#include "FormLogic.h"
+#include "ServiceOps.h"
 
 #include "platform/Speaker.h"
 
 namespace pokopon {
 
-// The part of the controls that every desktop's form gives alike, through the platform layer:
-// the timers, the speaker, whose tones return when they have ended, and the boxes, which return
-// with their answer.
-class FormServices : public FormClocks {
+// The tones and boxes every desktop's form gives alike, through the platform layer: the speaker,
+// whose tones return when they have ended, and the boxes, which return with their answer.
+class FormServices : public ServiceOps {
   public:
     bool PlayTone(int frequency, int durationMs) override;
     void AskYesNo(const std::string& caption, const std::string& text,
@@ -19,10 +17,7 @@ class FormServices : public FormClocks {
 
     // SakebiCheckBox was ticked or cleared. Once it is ticked the speaker opens in the background,
     // so that the first squeak is heard; until then the game is silent and opens nothing.
-    void SakebiCheckBoxChanged();
-
-  protected:
-    explicit FormServices(FormLogic& logic) : FormClocks(logic) {}
+    void SakebiCheckBoxChanged(bool ticked);
 
   private:
     Speaker speaker_;

@@ -13,7 +13,7 @@
 using namespace pokopon;
 using namespace pokopon::web;
 
-TForm1::TForm1() : FormClocks(logic_) {
+TForm1::TForm1() {
     panelShown_ = DesignOf(Control::SetteiPanel).Visible;
     MakeControls();
     pokopon_form_start(CssFont(LetterFont(), LetterFont().PixelSize).c_str());

@@ -18,7 +18,7 @@ namespace {
 FirstShowState FirstShown() {
     testing::FakeControls controls;
     FormLogic logic(
-        controls, [] { return 0u; }, PresentTo::Window);
+        controls, controls, controls, [] { return 0u; }, PresentTo::Window);
     // Any client area: the style places what depends on it.
     const ControlSize design{Form1Design().Place.Width, Form1Design().Place.Height};
     logic.FormShow(design, Scale::FromRatio(1));

@@ -3,9 +3,7 @@
 
 #include "PageHost.h"
 
-#include "platform/MessageBoxes.h"
 #include "platform/Scale.h"
-#include "platform/web/PageBoxes.h"
 #include "platform/web/PageSound.h"
 #include "ui/shared/FormDesign.h"
 #include "ui/shared/FormFit.h"
@@ -17,7 +15,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
 #include <variant>
 
 using namespace pokopon;
@@ -181,32 +178,10 @@ void TForm1::FocusWindow() {
     pokopon_form_focus_keys();
 }
 
-bool TForm1::PlayTone(int frequency, int durationMs) {
-    pokopon::PlayTone(frequency, durationMs, [this] {
-        if (!ended_) {
-            logic_.ToneEnded();
-        }
-    });
-    return false;
-}
-
-void TForm1::AskYesNo(const std::string& caption, const std::string& text,
-                      std::function<void(bool yes)> answered) {
-    AskYesNoLater(caption, text, [this, answered = std::move(answered)](bool yes) {
-        if (!ended_) {
-            answered(yes);
-        }
-    });
-}
-
-void TForm1::ShowError(const std::string& text) {
-    ShowErrorBox(text);
-}
-
 void TForm1::Quit() {
     // The process would end here: nothing runs any more, and the page says so.
     ended_ = true;
-    FormClocks::SetTimerInterval(TimerId::Timer1, 0);
-    FormClocks::SetTimerInterval(TimerId::Timer2, 0);
+    clocks_.SetTimerInterval(TimerId::Timer1, 0);
+    clocks_.SetTimerInterval(TimerId::Timer2, 0);
     pokopon_form_closed(Text(Form1Design().Caption).c_str(), ClosedText, PlayAgainCaption);
 }

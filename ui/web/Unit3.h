@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageServices.h"
+
 #include "platform/web/PagePicture.h"
 #include "ui/shared/FormClocks.h"
 #include "ui/shared/FormDesign.h"
@@ -14,10 +16,10 @@
 
 // The game's one window as a web page. It makes the page's elements from the form's design and
 // forwards their events to the handlers, which are written once in FormLogic; it gives those its
-// controls. Each element's id is the control's name in the design. The playfield, DispImage, is a
-// <canvas> at the display's pixels, painted from GrImage; GrImage and TempImage are never shown, so
-// they have no element.
-class TForm1 : public pokopon::FormClocks {
+// controls, and holds the clocks and the page's tones and boxes beside them. Each element's id is
+// the control's name in the design. The playfield, DispImage, is a <canvas> at the display's
+// pixels, painted from GrImage; GrImage and TempImage are never shown, so they have no element.
+class TForm1 : public pokopon::FormControls {
   public:
     TForm1();
     TForm1(const TForm1&) = delete;
@@ -57,10 +59,6 @@ class TForm1 : public pokopon::FormClocks {
     void SetMenuEnabled(pokopon::Menu item, bool enabled) override;
     void RepaintPlayfield(const pokopon::TRegion& changed) override;
     void FocusWindow() override;
-    bool PlayTone(int frequency, int durationMs) override;
-    void AskYesNo(const std::string& caption, const std::string& text,
-                  std::function<void(bool yes)> answered) override;
-    void ShowError(const std::string& text) override;
     void Quit() override;
 
   private:
@@ -76,11 +74,13 @@ class TForm1 : public pokopon::FormClocks {
     bool PressMnemonic(char letter);
     [[nodiscard]] pokopon::ControlSize ClientArea() const;
 
-    pokopon::FormLogic logic_{*this, PageSeed, pokopon::PresentTo::Window};
+    // Quit: nothing runs any more.
+    bool ended_ = false;
+    pokopon::FormClocks clocks_{logic_};
+    pokopon::web::PageServices services_{logic_, ended_};
+    pokopon::FormLogic logic_{*this, services_, clocks_, PageSeed, pokopon::PresentTo::Window};
     pokopon::PagePicture field_{"DispImage"};
     bool shown_ = false;
     std::array<bool, pokopon::MenuCount> menusEnabled_{};
     bool panelShown_ = false;
-    // Quit: nothing runs any more.
-    bool ended_ = false;
 };

@@ -41,7 +41,7 @@ int DpiOf(HWND window) {
 
 } // namespace
 
-TForm1::TForm1() : FormServices(logic_) {
+TForm1::TForm1() {
     dpi_ = DpiOf(nullptr);
     RegisterClasses(FormProc, TextControlProc);
     const FormDesign& design = Form1Design();
@@ -378,7 +378,7 @@ void TForm1::Command(int id, int notification) {
     if (const auto* button = std::get_if<Button>(&role)) {
         logic_.ButtonClick(*button);
     } else if (role == DesignRole{Choice::SakebiCheckBox}) {
-        SakebiCheckBoxChanged();
+        services_.SakebiCheckBoxChanged(SoundsOn());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/FontSpec.h"
 #include "platform/TColor.h"
+#include "ui/shared/FormClocks.h"
 #include "ui/shared/FormDesign.h"
 #include "ui/shared/FormLogic.h"
 #include "ui/shared/FormServices.h"
@@ -18,10 +19,11 @@
 #include <vector>
 
 // The game's one window on Win32. It creates the controls of the form's design and forwards their
-// events to the handlers, which are written once in FormLogic; it gives those its controls. The
-// playfield, DispImage, is the window's own client area, painted from GrImage; GrImage and
-// TempImage are never shown, so they have no window.
-class TForm1 : public pokopon::FormServices {
+// events to the handlers, which are written once in FormLogic; it gives those its controls, and
+// holds the clocks and the desktop's tones and boxes beside them. The playfield, DispImage, is the
+// window's own client area, painted from GrImage; GrImage and TempImage are never shown, so they
+// have no window.
+class TForm1 : public pokopon::FormControls {
   public:
     TForm1();
     TForm1(const TForm1&) = delete;
@@ -30,6 +32,7 @@ class TForm1 : public pokopon::FormServices {
 
     [[nodiscard]] HWND Handle() const { return handle_; }
     pokopon::FormLogic& Logic() { return logic_; }
+    pokopon::FormClocks& Clocks() { return clocks_; }
 
     // Shows the window maximised over the work area of its screen, then lays it out (FormShow).
     void Show();
@@ -102,7 +105,10 @@ class TForm1 : public pokopon::FormServices {
     [[nodiscard]] HBRUSH BrushFor(pokopon::TColor color);
     [[nodiscard]] bool InGame() { return logic_.State().Phase != pokopon::PhaseIdle; }
 
-    pokopon::FormLogic logic_{*this, pokopon::FormLogic::ClockSeed, pokopon::PresentTo::Window};
+    pokopon::FormClocks clocks_{logic_};
+    pokopon::FormServices services_;
+    pokopon::FormLogic logic_{*this, services_, clocks_, pokopon::FormLogic::ClockSeed,
+                              pokopon::PresentTo::Window};
 
     HWND handle_ = nullptr;
     HMENU menu_ = nullptr;

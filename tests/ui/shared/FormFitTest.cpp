@@ -19,7 +19,7 @@ constexpr std::initializer_list<Control> Panels = {Control::SetteiPanel, Control
 // How many of the panels the first show leaves wholly inside a client area.
 int PanelsInside(ControlSize area) {
     FakeControls ui;
-    FormLogic form{ui, [] { return std::uint32_t{1}; }};
+    FormLogic form{ui, ui, ui, [] { return std::uint32_t{1}; }};
     form.FormShow(area);
     int inside = 0;
     for (const Control c : Panels) {

@@ -72,7 +72,7 @@ class FormFixture : public ::testing::Test {
   public:
     FakeControls ui;
     int seedReads = 0;
-    FormLogic form{ui, [this] {
+    FormLogic form{ui, ui, ui, [this] {
                        ++seedReads;
                        return ClockSeed;
                    }};
@@ -956,7 +956,7 @@ TEST_P(ScaleChangedOnAnotherMonitor, PlacesTheControlsAsAFirstShowAtThatScaleAnd
 
     form.ScaleChanged({666, 466}, Scale(144));
     FakeControls started;
-    FormLogic startedThere{started, [] { return ClockSeed; }};
+    FormLogic startedThere{started, started, started, [] { return ClockSeed; }};
     startedThere.FormShow({666, 466}, Scale(144));
     for (const Control c :
          {Control::SetteiPanel, Control::KokubanS, Control::KokubanE, Control::IntroPanel}) {

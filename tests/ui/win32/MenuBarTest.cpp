@@ -73,7 +73,7 @@ TEST_F(MenuBar, EachItemsCommandRunsItsOwnHandler) {
         HMENU menu = GetMenu(form_->Handle());
         SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(ItemId(menu, c.item), 0), 0);
         EXPECT_EQ((GetMenuState(menu, 0, MF_BYPOSITION) & MF_GRAYED) != 0, c.menusGreyed);
-        EXPECT_EQ(form_->Timer1Interval(), c.timer1Interval);
+        EXPECT_EQ(form_->Clocks().Timer1Interval(), c.timer1Interval);
     }
 }
 
