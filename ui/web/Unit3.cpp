@@ -46,7 +46,7 @@ void TForm1::Shown() {
     }
     shown_ = true;
     // The playfield fills the client area, as GrImage does.
-    pokopon_form_move("DispImage", 0, 0);
+    pokopon_form_move(Text(DesignOf(Image::DispImage).Name).c_str(), 0, 0);
     // A screen too small for the boards and panels shows the form smaller, by one factor kept from
     // now on: a later resize, a turned phone's too, lays it out as a desktop's resize does.
     std::array<int, 2> available{};

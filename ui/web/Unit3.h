@@ -79,7 +79,7 @@ class TForm1 : public pokopon::FormControls {
     pokopon::FormClocks clocks_{logic_};
     pokopon::web::PageServices services_{logic_, ended_};
     pokopon::FormLogic logic_{*this, services_, clocks_, PageSeed, pokopon::PresentTo::Window};
-    pokopon::PagePicture field_{"DispImage"};
+    pokopon::PagePicture field_{std::string(pokopon::DesignOf(pokopon::Image::DispImage).Name)};
     bool shown_ = false;
     std::array<bool, pokopon::MenuCount> menusEnabled_{};
     bool panelShown_ = false;
