@@ -14,10 +14,11 @@
 #include <string>
 #include <string_view>
 
-// The game's one window as a web page. It makes the page's elements from the form's design and
-// forwards their events to the handlers, which are written once in FormLogic; it gives those its
-// controls, and holds the clocks and the page's tones and boxes beside them. Each element's id is
-// the control's name in the design. The playfield, DispImage, is a <canvas> at the display's
+// The game's one window as a web page. It takes over the page's elements, which the build wrote
+// from the form's design as the first show leaves them, and forwards their events to the
+// handlers, which are written once in FormLogic; it gives those its controls, and holds the
+// clocks and the page's tones and boxes beside them. Each element's id is the control's name in
+// the design. The playfield, DispImage, is a <canvas> at the display's
 // pixels, painted from GrImage; GrImage and TempImage are never shown, so they have no element.
 class TForm1 : public pokopon::FormControls {
   public:
